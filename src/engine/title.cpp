@@ -1,0 +1,14 @@
+#include "engine/title.h"
+
+#include <string>
+
+namespace {
+constexpr const char* kOGrave = "\xC3\x92";  // U+00D2, the separator of the title
+}
+
+void UpdateTitle(Model& m) {
+  m.MoveCount += 1;
+  m.HintCursor = 0;
+  m.TitleText = m.GameTitle + "  " + kOGrave + "  # " + std::to_string(m.GameNumber) + " " +
+                kOGrave + " Moves = " + std::to_string(m.MoveCount);
+}
