@@ -11,14 +11,6 @@ int ColourDistance(int suitM, int suitT) {
   return sum == 3 || sum == 7 ? 1 : 2;
 }
 
-// The selection still names a run that reaches the top of a pile of the game, as a lift
-// left it; an undo between press and release could have changed the pile under it.
-bool SelectionIsCurrent(const Model& m) {
-  const RunSelection& sel = m.Selection;
-  return IsGamePile(m, sel.SelPile) && sel.SelFrom >= 1 && sel.SelTo == CountOf(m, sel.SelPile) &&
-         sel.SelCount == sel.SelTo - sel.SelFrom + 1 && SlotOf(m, sel.SelPile, sel.SelFrom) > 0;
-}
-
 }  // namespace
 
 int32_t CardRelation(const Model& m, int32_t moving, int32_t target) {
@@ -140,6 +132,12 @@ PickUp CheckPickUp(Model& m, int32_t card) {
   if (m.PileRules[sel.SelPile].MaxPick < sel.SelCount) return PickUp::Nothing;
   if (!FreeCellCanLift(m)) return PickUp::Nothing;
   return PickUp::Run;
+}
+
+bool SelectionIsCurrent(const Model& m) {
+  const RunSelection& sel = m.Selection;
+  return IsGamePile(m, sel.SelPile) && sel.SelFrom >= 1 && sel.SelTo == CountOf(m, sel.SelPile) &&
+         sel.SelCount == sel.SelTo - sel.SelFrom + 1 && SlotOf(m, sel.SelPile, sel.SelFrom) > 0;
 }
 
 bool IsOwnPileDrop(const Model& m, int s, int t, int32_t first) {

@@ -52,6 +52,10 @@ bool PileAccepts(const Model& m, int b, int32_t first, int n);
 // Whether the game allows n cards to go from pile a to pile b.
 bool GameDropCheck(const Model& m, int a, int b, int n);
 
+// Whether the selection still names a run that reaches the top of a pile of the game, as the
+// press left it.
+bool SelectionIsCurrent(const Model& m);
+
 enum class PickUp {
   Nothing,   // the press picks nothing up
   FaceDown,  // a face-down card: acted on at the release

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -19,13 +20,21 @@ constexpr int Card(int rank, int suit) { return (rank - 1) * 4 + suit; }
 
 class RecordingScreen : public Screen {
  public:
-  void repaint() override { ++repaints; }
-  void pause(int ms) override { pauses.push_back(ms); }
+  void repaint() override {
+    ++repaints;
+    if (onRepaint) onRepaint();
+  }
+  void pause(int ms) override {
+    pauses.push_back(ms);
+    if (onPause) onPause();
+  }
   void beep() override { ++beeps; }
 
   int repaints = 0;
   std::vector<int> pauses;
   int beeps = 0;
+  std::function<void()> onRepaint;  // to look at the table as each step shows it
+  std::function<void()> onPause;
 };
 
 // A table with Pow2, the card table and the sprites set up, card sprites 1..cardCount shown.
@@ -88,13 +97,40 @@ inline void Lay(Model& m, int p, const PileRule& rule, std::initializer_list<int
   }
 }
 
+// Adds cards to pile p under the rule it has.
+inline void Lay(Model& m, int p, std::initializer_list<int> cards) {
+  Lay(m, p, PileRule(m.PileRules[p]), cards);
+}
+
+// Sol as its deal lays it out, with every pile empty: foundations 1-4, the stock 5 dealing
+// `variant` cards to the waste 6, columns 7-13 taking Kings when empty; placeholders 0-3 mark
+// the foundations, 4 the stock (a press turns the waste over) and 5 the waste.
+inline Model SolTable(int variant = 3) {
+  Model m = NewTable(kSol, 13, variant);
+  m.FoundationMask = 0x1E;
+  m.PanelCount = 6;
+  for (int i = 1; i <= 4; ++i) {
+    m.PileRules[i] = Foundation(79 * i + 314);
+    m.Placeholders[i - 1] =
+        Placeholder{79 * i + 312, 34, true, PlaceholderPicture::FoundationMarker};
+    m.PlaceholderFlags[i - 1] = kPlaceholderFoundation;
+  }
+  m.PileRules[5] = Heap(82, 34, variant, 600 + variant);
+  m.Placeholders[4] = Placeholder{82, 34, true, PlaceholderPicture::Outline, true};
+  m.PlaceholderFlags[4] = kPlaceholderStockClick;
+  m.PileRules[6] = Heap(173, 34);
+  m.Placeholders[5] = Placeholder{173, 34, true, PlaceholderPicture::Outline};
+  for (int c = 0; c <= 6; ++c) m.PileRules[7 + c] = Column(91 * c + 84, 145, 0x04, 0x1000);
+  return m;
+}
+
 inline std::vector<int> Contents(const Model& m, int p) {
   const Pile& pile = m.Piles[p];
   return std::vector<int>(pile.Slot.begin() + 1, pile.Slot.begin() + 1 + pile.Count);
 }
 
-// What undo and redo must bring back: the cards of every pile, the rules, each sprite's place,
-// visibility and picture.
+// What undo, redo and the hint must leave as they found it: the cards of every pile, the
+// rules, and each card sprite's place, size, visibility and picture.
 struct TableShot {
   std::vector<std::vector<int>> piles;
   std::array<PileRule, kPileTableSize> rules;
@@ -106,7 +142,8 @@ inline TableShot Shot(const Model& m) {
   TableShot shot;
   for (int p = 0; p < kPileTableSize; ++p) shot.piles.push_back(Contents(m, p));
   shot.rules = m.PileRules;
-  for (const Sprite& s : m.Sprites) {
+  for (int k = 1; k < kSpriteCount; ++k) {
+    const Sprite& s = m.Sprites[k];
     shot.sprites.push_back(
         std::to_string(s.Left) + "," + std::to_string(s.Top) + " " + std::to_string(s.Width) + "x" +
         std::to_string(s.Height) + (s.Visible ? " shown " : " hidden ") +
