@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/moves.h"
+#include "engine/relations.h"
+#include "engine/stock.h"
 #include "model/model.h"
 #include "model/screen.h"
 #include "model/sprites.h"
@@ -180,4 +183,18 @@ inline testing::AssertionResult InStep(const Model& m) {
     }
   }
   return testing::AssertionSuccess();
+}
+
+// Lifts the run from `card` and drops it on pile b as an accepted drop.
+inline void Drop(Model& m, Screen& screen, int card, int b) {
+  ASSERT_EQ(CheckPickUp(m, card), PickUp::Run);
+  m.DragCard = card;
+  CarryOutDrop(m, screen, b);
+}
+
+// A press and release on the face-down top card of pile s.
+inline void ClickStock(Model& m, Screen& screen, int s) {
+  ASSERT_EQ(CheckPickUp(m, -TopCard(m, s)), PickUp::FaceDown);
+  m.DragCard = TopCard(m, s);
+  DealFromStock(m, screen);
 }

@@ -12,20 +12,6 @@
 
 namespace {
 
-// Lifts the run from `card` and drops it on pile b as an accepted drop.
-void Drop(Model& m, Screen& screen, int card, int b) {
-  ASSERT_EQ(CheckPickUp(m, card), PickUp::Run);
-  m.DragCard = card;
-  CarryOutDrop(m, screen, b);
-}
-
-// A press and release on the face-down top card of pile s.
-void ClickStock(Model& m, Screen& screen, int s) {
-  ASSERT_EQ(CheckPickUp(m, -TopCard(m, s)), PickUp::FaceDown);
-  m.DragCard = TopCard(m, s);
-  DealFromStock(m, screen);
-}
-
 Model SolWithTwoColumns() {
   Model m = SolTable();
   Lay(m, 7, {-Card(4, kSpades), Card(12, kClubs), Card(9, kSpades), Card(8, kHearts)});
