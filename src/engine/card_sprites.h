@@ -16,5 +16,10 @@ void TurnCard(Model& m, int p, int j, bool faceUp);
 void ShowFace(Model& m, int32_t value);
 
 // The sprite of the card in slot `first` of pile p shows the run from that slot to the top
-// as one picture, each card as its sprite shows it, fanned by the pile's FanStep.
+// as one picture, each card as its sprite shows it, fanned by the pile's FanStep. The hidden
+// DragSprite keeps the card's rectangle as it was, the place to come back to.
 void ShowRunPicture(Model& m, int p, int first);
+
+// The sprite of a card that carried a run picture shows its face again, back at the place
+// the DragSprite kept.
+void PutBackRunCard(Model& m, int card);

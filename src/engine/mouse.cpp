@@ -46,18 +46,13 @@ void Peek(Model& m, Point pointer) {
 // lifted 5 pixels right and down; the DragSprite keeps the place to go back to.
 void Lift(Model& m, int card) {
   const RunSelection& sel = m.Selection;
-  Sprite& keep = m.Sprites[DragSprite];
-  const Sprite& sprite = m.Sprites[card];
-  keep.Left = sprite.Left;
-  keep.Top = sprite.Top;
-  keep.Width = sprite.Width;
-  keep.Height = sprite.Height;
   ShowRunPicture(m, sel.SelPile, sel.SelFrom);
   for (int k = sel.SelFrom + 1; k <= sel.SelTo; ++k) {
     const int above = CardIdOf(SlotOf(m, sel.SelPile, k));
     if (above != 0) m.Sprites[above].Top = ParkTop;
   }
   BringToFront(m, card);
+  const Sprite& sprite = m.Sprites[card];
   MoveSprite(m, card, sprite.Left + kLiftOffset, sprite.Top + kLiftOffset);
   m.DragAnchor.X += kLiftOffset;
   m.DragAnchor.Y += kLiftOffset;
@@ -80,14 +75,13 @@ std::vector<int> DropCandidates(const Model& m, const Sprite& run) {
 // A refused drop: the run goes back to its place, fanned as before, and nothing is recorded.
 void SnapBack(Model& m, int card) {
   const RunSelection& sel = m.Selection;
-  const Sprite& keep = m.Sprites[DragSprite];
-  SetCardPicture(m, card, kShowFace);
-  MoveSprite(m, card, keep.Left, keep.Top);
+  PutBackRunCard(m, card);
+  const int top = m.Sprites[card].Top;
   const int fanStep = IsPileIndex(sel.SelPile) ? m.PileRules[sel.SelPile].FanStep : 0;
   for (int k = sel.SelFrom + 1; k <= sel.SelTo; ++k) {
     const int above = CardIdOf(SlotOf(m, sel.SelPile, k));
     if (above == 0) continue;
-    m.Sprites[above].Top = keep.Top + (k - sel.SelFrom) * fanStep;
+    m.Sprites[above].Top = top + (k - sel.SelFrom) * fanStep;
     BringToFront(m, above);
   }
   m.DragCard = 0;

@@ -149,6 +149,16 @@ inline Model FreeCellTable(int cells = 4) {
   return m;
 }
 
+// Four's reserve (pile 7) deals to the first empty pile of 8-11; 8 and 10 hold cards.
+inline Model FourReserve() {
+  Model m = NewTable(kFour, 11, 3);
+  Lay(m, 7, Heap(595, 34, 1, -0x780), {-Card(3, kClubs), -Card(8, kHearts)});
+  for (int t = 0; t < 4; ++t) m.PileRules[8 + t] = Column(231 + 91 * t, 145, 0x24);
+  Lay(m, 8, {Card(5, kSpades)});
+  Lay(m, 10, {Card(6, kSpades)});
+  return m;
+}
+
 inline std::vector<int> Contents(const Model& m, int p) {
   const Pile& pile = m.Piles[p];
   return std::vector<int>(pile.Slot.begin() + 1, pile.Slot.begin() + 1 + pile.Count);
