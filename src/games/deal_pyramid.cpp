@@ -1,6 +1,5 @@
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 
 namespace {
 
@@ -32,12 +31,7 @@ constexpr PyramidShape kPyramidPlusMinusShape{30, 2,    "Pyramid   +1 -1", 330, 
                                               0,  false};
 
 void DealPyramidShape(Model& m, const PyramidShape& shape) {
-  m.CardCount = 52;
-  m.PileCount = shape.pileCount;
-  m.PanelCount = shape.panelCount;
-  GameNumberStep(m);
-  m.GameTitle = shape.title;
-  ShuffleDealOrder(m, 0, 52);
+  BeginDeal(m, shape.pileCount, 52, shape.panelCount, 0, shape.title);
 
   // The stock is gone through once: its placeholder refuses to turn the waste back.
   SetPlaceholder(m, 0, shape.stockLeft, kBottomTop, PlaceholderPicture::NoEntry,

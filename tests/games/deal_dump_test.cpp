@@ -20,7 +20,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 TEST(DealDump, PrintsEveryItemOnItsOwnLine) {
-  const std::string text = DealDumpText(Dealt(kSol, 3, 1));
+  const std::string text = DealDumpText(FreshDeal(kSol, 3, 1));
   ASSERT_FALSE(text.empty());
   EXPECT_EQ(text.back(), '\n');
   const std::vector<std::string> lines = Lines(text);
@@ -44,7 +44,7 @@ TEST(DealDump, PrintsEveryItemOnItsOwnLine) {
 }
 
 TEST(DealDump, ShowsReserveNegativeLinksAndRewrittenSuits) {
-  const std::vector<std::string> spider = Lines(DealDumpText(Dealt(kSpider, 2, 1)));
+  const std::vector<std::string> spider = Lines(DealDumpText(FreshDeal(kSpider, 2, 1)));
   EXPECT_EQ(spider[0].rfind("game 5 2 1 piles=10 cards=104 panels=0 foundations=0x0 ", 0), 0u);
   EXPECT_EQ(spider[11].rfind("reserve: ", 0), 0u);
   std::istringstream reserve(spider[11].substr(9));
@@ -53,6 +53,6 @@ TEST(DealDump, ShowsReserveNegativeLinksAndRewrittenSuits) {
   EXPECT_EQ(cards, 50);
   EXPECT_EQ(spider.back().rfind("suits: 1 3 1 3 ", 0), 0u);
 
-  const std::vector<std::string> four = Lines(DealDumpText(Dealt(kFour, 3, 1)));
+  const std::vector<std::string> four = Lines(DealDumpText(FreshDeal(kFour, 3, 1)));
   EXPECT_EQ(four[1 + 11 + 1 + 7], "rule 7: 595 34 0 0 0 0 0 0 1 0 0 -1920");
 }

@@ -1,4 +1,4 @@
-// Fresh tables dealt for tests, and a comparison of two tables that ignores stacking numbers.
+// Game entries by name, and a comparison of two tables that ignores stacking numbers.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +11,6 @@
 #include "model/model.h"
 #include "model/screen.h"
 #include "model/sprites.h"
-
-// A table as start-up leaves it (Pow2, sprites), then dealt with kind, variant and number.
-inline Model Dealt(int32_t kind, int32_t variant, int32_t number) {
-  Model m;
-  FillPow2(m);
-  CreateSprites(m);
-  m.GameKind = kind;
-  m.GameVariant = variant;
-  m.GameNumber = number;
-  SilentScreen screen;
-  NewGame(m, screen);
-  return m;
-}
 
 inline const GameEntry& EntryNamed(std::string_view name) {
   for (const GameEntry& entry : kGameEntries) {
@@ -40,7 +27,6 @@ inline bool SameTable(Model a, Model b) {
   for (Model* m : {&a, &b}) {
     for (Sprite& s : m->Sprites) s.Stack = 0;
     m->NextStack = 0;
-    m->VersionText.clear();
     m->DealOrder.fill(0);
     for (int i = m->PanelCount; i < kPlaceholderCount; ++i) {
       m->Placeholders[i].Left = m->Placeholders[i].Top = 0;

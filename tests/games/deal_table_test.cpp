@@ -348,7 +348,7 @@ TEST(DealTable, EveryEntryDealsItsLayout) {
   for (const ExpectedDeal& want : deals) {
     SCOPED_TRACE(want.name);
     const GameEntry& entry = EntryNamed(want.name);
-    const Model m = Dealt(entry.Kind, entry.Variant, 1);
+    const Model m = FreshDeal(entry.Kind, entry.Variant, 1);
 
     EXPECT_EQ(m.GameKind, entry.Kind);
     EXPECT_EQ(m.GameVariant, entry.Variant);

@@ -39,7 +39,7 @@ TEST(FormShow, StartsWithSolOneWhenNothingIsRestored) {
   EXPECT_GE(m.GameNumber, 1);
   EXPECT_LE(m.GameNumber, 99998);
   EXPECT_EQ(m.GameTitle, "S o l   1");
-  EXPECT_TRUE(SameTable(m, Dealt(kSol, 1, m.GameNumber)));
+  EXPECT_TRUE(SameTable(m, FreshDeal(kSol, 1, m.GameNumber)));
 }
 
 TEST(FormShow, ARestoredTableIsNotDealtOver) {
@@ -71,7 +71,7 @@ TEST(FormShow, NoLoaderMeansANewGame) {
 }
 
 TEST(NewGame, ClearsWhatTheLastGameLeft) {
-  Model m = Dealt(kSpider, 2, 77);
+  Model m = FreshDeal(kSpider, 2, 77);
   m.HistoryTop = 3;
   m.HistoryEnd = 5;
   m.MoveCount = 40;
@@ -105,7 +105,7 @@ TEST(NewGame, ClearsWhatTheLastGameLeft) {
     EXPECT_EQ(m.Placeholders[i].Shows, PlaceholderPicture::Outline) << i;
     EXPECT_EQ(m.PlaceholderFlags[i], 0) << i;
   }
-  EXPECT_TRUE(SameTable(m, Dealt(kNapoleon, 1, m.GameNumber)));
+  EXPECT_TRUE(SameTable(m, FreshDeal(kNapoleon, 1, m.GameNumber)));
 
   // A repaint per sprite would be over a hundred; the last one shows the whole deal.
   ASSERT_FALSE(screen.visibleAtRepaint.empty());
@@ -119,11 +119,11 @@ TEST(NewGame, AKindOrVariantNoMenuDealsIsDealtAsSolOne) {
       {0, 0}, {11, 1}, {-3, 1}, {kSpider, 0}, {kSpider, -1}, {kFreeCell, 9}, {kSol, 0}, {kFour, 0}};
   for (const auto& [kind, variant] : unknown) {
     SCOPED_TRACE(testing::Message() << "kind " << kind << " variant " << variant);
-    const Model m = Dealt(kind, variant, 321);
+    const Model m = FreshDeal(kind, variant, 321);
     EXPECT_EQ(m.GameKind, kSol);
     EXPECT_EQ(m.GameVariant, 1);
     EXPECT_EQ(m.GameNumber, 321);
-    EXPECT_TRUE(SameTable(m, Dealt(kSol, 1, 321)));
+    EXPECT_TRUE(SameTable(m, FreshDeal(kSol, 1, 321)));
   }
 }
 
@@ -143,16 +143,17 @@ TEST(Menu, EntriesInMenuOrder) {
 TEST(Menu, SameKindVariantAndNumberGiveTheSameTable) {
   for (const GameEntry& entry : kGameEntries) {
     SCOPED_TRACE(entry.Name);
-    EXPECT_EQ(Dealt(entry.Kind, entry.Variant, 4711), Dealt(entry.Kind, entry.Variant, 4711));
-    EXPECT_FALSE(
-        SameTable(Dealt(entry.Kind, entry.Variant, 4711), Dealt(entry.Kind, entry.Variant, 4712)));
+    EXPECT_TRUE(FreshDeal(entry.Kind, entry.Variant, 4711) ==
+                FreshDeal(entry.Kind, entry.Variant, 4711));
+    EXPECT_FALSE(SameTable(FreshDeal(entry.Kind, entry.Variant, 4711),
+                           FreshDeal(entry.Kind, entry.Variant, 4712)));
   }
 }
 
 TEST(Menu, RestartDealsTheSameGameAgain) {
   for (const GameEntry& entry : kGameEntries) {
     SCOPED_TRACE(entry.Name);
-    Model m = Dealt(entry.Kind, entry.Variant, 2024);
+    Model m = FreshDeal(entry.Kind, entry.Variant, 2024);
     const Model dealt = m;
     // Play a little: the top card of the first non-empty pile goes to pile 0's slot.
     for (int p = 1; p <= m.PileCount; ++p) {
@@ -173,19 +174,19 @@ TEST(Menu, RestartDealsTheSameGameAgain) {
 
 // 99999 can be typed but never drawn, so leaving it proves a new number was drawn.
 TEST(Menu, NewAndGameEntriesDrawAnotherNumber) {
-  Model m = Dealt(kFour, 2, kGameNumberLimit);
+  Model m = FreshDeal(kFour, 2, kGameNumberLimit);
   SilentScreen screen;
   New1Click(m, screen);
   EXPECT_EQ(m.GameKind, kFour);
   EXPECT_EQ(m.GameVariant, 2);
   EXPECT_GE(m.GameNumber, 1);
   EXPECT_LT(m.GameNumber, kGameNumberLimit);
-  EXPECT_TRUE(SameTable(m, Dealt(kFour, 2, m.GameNumber)));
+  EXPECT_TRUE(SameTable(m, FreshDeal(kFour, 2, m.GameNumber)));
 
   m.GameNumber = kGameNumberLimit;
   ChooseGame(m, screen, EntryNamed("Pyramid111"));
   EXPECT_EQ(m.GameKind, kPyramidPlusMinus);
   EXPECT_EQ(m.GameVariant, 1);
   EXPECT_LT(m.GameNumber, kGameNumberLimit);
-  EXPECT_TRUE(SameTable(m, Dealt(kPyramidPlusMinus, 1, m.GameNumber)));
+  EXPECT_TRUE(SameTable(m, FreshDeal(kPyramidPlusMinus, 1, m.GameNumber)));
 }

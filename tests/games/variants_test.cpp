@@ -18,7 +18,7 @@ int32_t Down(const Model& m, int i) { return -DealtCard(m, i); }
 }  // namespace
 
 TEST(Sol, StockAndColumnsTakeTheDealOrderInTurn) {
-  const Model m = Dealt(kSol, 3, 1);
+  const Model m = FreshDeal(kSol, 3, 1);
   EXPECT_EQ(m.Piles[5].Slot[1], -32);  // the Eight of diamonds at the bottom of the stock
   EXPECT_EQ(m.Cards[32], (CardInfo{8, 4}));
   EXPECT_EQ(TopCard(m, 5), Down(m, 23));
@@ -28,7 +28,7 @@ TEST(Sol, StockAndColumnsTakeTheDealOrderInTurn) {
 
   // The draw count changes only what the stock deals.
   for (int v : {1, 2}) {
-    Model other = Dealt(kSol, v, 1);
+    Model other = FreshDeal(kSol, v, 1);
     EXPECT_EQ(other.Piles, m.Piles);
     other.PileRules[5] = m.PileRules[5];
     EXPECT_EQ(other.PileRules, m.PileRules);
@@ -36,8 +36,8 @@ TEST(Sol, StockAndColumnsTakeTheDealOrderInTurn) {
 }
 
 TEST(FreeCell, BothVariantsSpreadOneDealOrder) {
-  const Model four = Dealt(kFreeCell, 4, 9876);
-  const Model three = Dealt(kFreeCell, 3, 9876);
+  const Model four = FreshDeal(kFreeCell, 4, 9876);
+  const Model three = FreshDeal(kFreeCell, 3, 9876);
   EXPECT_EQ(four.DealOrder, three.DealOrder);
   EXPECT_EQ(four.Piles[5].Slot[2], Up(four, 8));
   EXPECT_EQ(three.Piles[13].Slot[1], Up(three, 8));
@@ -46,8 +46,8 @@ TEST(FreeCell, BothVariantsSpreadOneDealOrder) {
 }
 
 TEST(Napoleon, VariantsDealOneTableAndDifferInEmptyColumnsOnly) {
-  const Model easy = Dealt(kNapoleon, 0, 555);
-  const Model normal = Dealt(kNapoleon, 1, 555);
+  const Model easy = FreshDeal(kNapoleon, 0, 555);
+  const Model normal = FreshDeal(kNapoleon, 1, 555);
   EXPECT_EQ(easy.Piles, normal.Piles);
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(Cards(easy.Piles[k]), std::vector<int32_t>{k});
@@ -76,15 +76,15 @@ TEST(Four, BaseRankComesFromTheFirstCard) {
   for (const Case want : {Case{1, 13}, Case{13, 12}, Case{9, 8}}) {
     SCOPED_TRACE(want.base);
     int32_t number = 1;
-    Model m = Dealt(kFour, 3, number);
-    while (m.Cards[TopCard(m, 1)].Rank != want.base) m = Dealt(kFour, 3, ++number);
+    Model m = FreshDeal(kFour, 3, number);
+    while (m.Cards[TopCard(m, 1)].Rank != want.base) m = FreshDeal(kFour, 3, ++number);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(m.PileRules[k].EmptyRanks, RankBit(want.base)) << k;
     for (int p = 8; p <= 11; ++p) EXPECT_EQ(m.PileRules[p].EmptyRanks, RankBit(want.below)) << p;
   }
 }
 
 TEST(Four, DealOrderSplitsOneStockThirteenFour) {
-  const Model m = Dealt(kFour, 2, 31337);
+  const Model m = FreshDeal(kFour, 2, 31337);
   EXPECT_EQ(Cards(m.Piles[1]), std::vector<int32_t>{Up(m, 0)});
   EXPECT_EQ(m.Sprites[Up(m, 0)].Left, 233);
   EXPECT_EQ(m.Sprites[Up(m, 0)].Top, 36);
@@ -96,7 +96,7 @@ TEST(Four, DealOrderSplitsOneStockThirteenFour) {
 }
 
 TEST(Spider, VariantsRewriteSuitsOverOneDeal) {
-  const Model four = Dealt(kSpider, 4, 2222);
+  const Model four = FreshDeal(kSpider, 4, 2222);
   Model standard;
   FillCardTable(standard);
   EXPECT_EQ(four.Cards, standard.Cards);
@@ -107,7 +107,7 @@ TEST(Spider, VariantsRewriteSuitsOverOneDeal) {
   };
   for (const Case& want : {Case{2, {1, 3, 1, 3}}, Case{1, {1, 1, 1, 1}}}) {
     SCOPED_TRACE(want.variant);
-    const Model m = Dealt(kSpider, want.variant, 2222);
+    const Model m = FreshDeal(kSpider, want.variant, 2222);
     EXPECT_EQ(m.Piles, four.Piles);
     EXPECT_EQ(m.PileRules, four.PileRules);
     std::array<int, 5> perSuit{};
@@ -130,7 +130,7 @@ TEST(Spider, VariantsRewriteSuitsOverOneDeal) {
 }
 
 TEST(Easthaven, RowsAndReserveFollowTheDealOrder) {
-  const Model m = Dealt(kEasthaven, 0, 808);
+  const Model m = FreshDeal(kEasthaven, 0, 808);
   for (int c = 0; c < 7; ++c) {
     EXPECT_EQ(Cards(m.Piles[c + 1]),
               (std::vector<int32_t>{Down(m, c), Down(m, 7 + c), Up(m, 14 + c)}));
@@ -140,7 +140,7 @@ TEST(Easthaven, RowsAndReserveFollowTheDealOrder) {
 }
 
 TEST(Grape, TheBunchTakesRowsOfTheDealOrder) {
-  const Model m = Dealt(kGrape, 1, 606);
+  const Model m = FreshDeal(kGrape, 1, 606);
   EXPECT_EQ(m.Piles[5].Slot[1], Down(m, 0));
   EXPECT_EQ(TopCard(m, 5), Down(m, 19));
   EXPECT_EQ(Cards(m.Piles[7]), std::vector<int32_t>{Up(m, 20)});
@@ -153,8 +153,8 @@ TEST(Grape, TheBunchTakesRowsOfTheDealOrder) {
 }
 
 TEST(Pyramid, BothGamesShareThePyramidAndTheStock) {
-  const Model thirteen = Dealt(kPyramid13, 1, 1234);
-  const Model plusMinus = Dealt(kPyramidPlusMinus, 1, 1234);
+  const Model thirteen = FreshDeal(kPyramid13, 1, 1234);
+  const Model plusMinus = FreshDeal(kPyramidPlusMinus, 1, 1234);
   for (int p = 1; p <= 29; ++p) {
     EXPECT_EQ(Cards(thirteen.Piles[p]), Cards(plusMinus.Piles[p])) << p;
     if (p <= 28) {
@@ -178,7 +178,7 @@ TEST(Pyramid, EachCardIsBlockedByTheTwoThatCoverIt) {
                              {21, 27, 28}};
   const int lefts[28] = {370, 330, 410, 290, 370, 450, 250, 330, 410, 490, 210, 290, 370, 450,
                          530, 170, 250, 330, 410, 490, 570, 130, 210, 290, 370, 450, 530, 610};
-  const Model m = Dealt(kPyramid13, 1, 1);
+  const Model m = FreshDeal(kPyramid13, 1, 1);
   for (const auto& [p, a, b] : covers) {
     EXPECT_EQ(m.PileRules[p].BlockMask, (1 << (a - 1)) | (1 << (b - 1))) << p;
   }
