@@ -20,8 +20,26 @@ struct SolShape {
   int32_t cardCount;
 };
 
-constexpr SolShape kSolShape{4, 393, 79, 2, 82, 173, 7, 84, 91, 52};
-constexpr SolShape kSolDoubleShape{8, 184, 77, 0, 9, 88, 10, 9, 79, 104};
+constexpr SolShape kSolShape{.foundations = 4,
+                             .foundationLeft = 393,
+                             .foundationStep = 79,
+                             .markerInset = 2,
+                             .stockLeft = 82,
+                             .wasteLeft = 173,
+                             .columns = 7,
+                             .columnLeft = 84,
+                             .columnStep = 91,
+                             .cardCount = 52};
+constexpr SolShape kSolDoubleShape{.foundations = 8,
+                                   .foundationLeft = 184,
+                                   .foundationStep = 77,
+                                   .markerInset = 0,
+                                   .stockLeft = 9,
+                                   .wasteLeft = 88,
+                                   .columns = 10,
+                                   .columnLeft = 9,
+                                   .columnStep = 79,
+                                   .cardCount = 104};
 
 void DealSolShape(Model& m, const SolShape& shape, const std::string& title) {
   const int stock = shape.foundations + 1;
