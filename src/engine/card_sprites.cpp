@@ -22,11 +22,6 @@ void TurnCard(Model& m, int p, int j, bool faceUp) {
   SetCardPicture(m, c, faceUp ? kShowFace : kShowBack);
 }
 
-void ShowFace(Model& m, int32_t value) {
-  const int c = CardIdOf(value);
-  if (c != 0) SetCardPicture(m, c, kShowFace);
-}
-
 void ShowRunPicture(Model& m, int p, int first) {
   const int c = CardIdOf(SlotOf(m, p, first));
   if (c == 0) return;
