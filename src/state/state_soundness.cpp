@@ -1,37 +1,15 @@
 #include "state/state_soundness.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <limits>
-#include <utility>
 
+#include "games/menu.h"
 #include "state/state_file.h"
 
 namespace {
 
 constexpr int32_t kNoValue = std::numeric_limits<int32_t>::min();  // cannot be negated
-
-// The kind and variant of each of the seventeen game entries.
-constexpr std::array<std::pair<int32_t, int32_t>, 17> kKnownGames{{
-    {kSol, 3},
-    {kSol, 2},
-    {kSol, 1},
-    {kSolDouble, 1},
-    {kFreeCell, 4},
-    {kFreeCell, 3},
-    {kNapoleon, 0},
-    {kNapoleon, 1},
-    {kFour, 3},
-    {kFour, 2},
-    {kSpider, 4},
-    {kSpider, 2},
-    {kSpider, 1},
-    {kEasthaven, 0},
-    {kGrape, 1},
-    {kPyramid13, 1},
-    {kPyramidPlusMinus, 1},
-}};
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
@@ -90,12 +68,9 @@ bool RecordIsSound(const Model& m, const UndoRecord& r) {
 }  // namespace
 
 bool StateIsSound(const Model& m) {
-  if (std::find(kKnownGames.begin(), kKnownGames.end(), std::pair{m.GameKind, m.GameVariant}) ==
-      kKnownGames.end()) {
-    return false;
-  }
-  if (m.MoveCount < 0 || !InRange(m.PileCount, 0, kMaxGamePiles) ||
-      (m.CardCount != 52 && m.CardCount != 104) || !InRange(m.PanelCount, 0, kPlaceholderCount)) {
+  if (FindGameEntry(m.GameKind, m.GameVariant) == nullptr || m.MoveCount < 0 ||
+      !InRange(m.PileCount, 0, kMaxGamePiles) || (m.CardCount != 52 && m.CardCount != 104) ||
+      !InRange(m.PanelCount, 0, kPlaceholderCount)) {
     return false;
   }
   for (int p = 0; p <= m.PileCount; ++p) {

@@ -89,7 +89,7 @@ TEST(DecodeState, RestoresTheWholeTableOverAnyTableInPlay) {
   m.DragCard = -7;
   m.HintCursor = 12;
   ASSERT_TRUE(DecodeState(EncodeState(saved), m));
-  ExpectSameStoredTable(m, saved);
+  ExpectSameTable(m, saved);
   EXPECT_TRUE(m == saved) << "pictures, stacking and the fields the file does not hold";
 }
 

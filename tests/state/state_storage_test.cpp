@@ -110,7 +110,7 @@ TEST(SaveState, WritesAPrivateFileThatLoadsBack) {
   Model m = StartedModel();
   ASSERT_TRUE(LoadState(m, file));
   EXPECT_EQ(m.MoveCount, 4);
-  ExpectSameStoredTable(m, later);
+  ExpectSameTable(m, later);
   EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), {}), 1);
 }
 

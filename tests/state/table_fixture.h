@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 
@@ -99,8 +100,9 @@ inline void Poke(std::string& bytes, size_t offset, int32_t value) {
   bytes.replace(offset, 4, Ints({value}));
 }
 
-// Compares what the state file carries, group by group, so a failure names the group.
-inline void ExpectSameStoredTable(const Model& a, const Model& b) {
+// Compares what a restart must bring back, group by group, so a failure names the group: what
+// the file stores, the pictures rebuilt from the piles, and each game pile stacked bottom to top.
+inline void ExpectSameTable(const Model& a, const Model& b) {
   EXPECT_EQ(a.AutoplayOn, b.AutoplayOn);
   EXPECT_EQ(a.GameKind, b.GameKind);
   EXPECT_EQ(a.GameVariant, b.GameVariant);
@@ -112,6 +114,7 @@ inline void ExpectSameStoredTable(const Model& a, const Model& b) {
   EXPECT_EQ(a.PanelCount, b.PanelCount);
   EXPECT_EQ(a.FoundationMask, b.FoundationMask);
   EXPECT_EQ(a.TitleText, b.TitleText);
+  EXPECT_EQ(a.HintCursor, b.HintCursor);
   EXPECT_EQ(a.DealVisible, b.DealVisible);
   EXPECT_EQ(a.DealCaption, b.DealCaption);
   EXPECT_TRUE(a.Cards == b.Cards) << "card table";
@@ -119,19 +122,24 @@ inline void ExpectSameStoredTable(const Model& a, const Model& b) {
   EXPECT_TRUE(a.PlaceholderFlags == b.PlaceholderFlags) << "placeholder flags";
   EXPECT_TRUE(a.Placeholders == b.Placeholders) << "placeholders";
   for (int p = 0; p < kPileTableSize; ++p) {
-    EXPECT_EQ(a.Piles[p].Count, b.Piles[p].Count) << "pile " << p;
-    for (int slot = 1; slot <= std::min(a.Piles[p].Count, b.Piles[p].Count); ++slot) {
+    ASSERT_EQ(a.Piles[p].Count, b.Piles[p].Count) << "pile " << p;
+    for (int slot = 1; slot <= a.Piles[p].Count; ++slot) {
       EXPECT_EQ(a.Piles[p].Slot[slot], b.Piles[p].Slot[slot]) << "pile " << p << " slot " << slot;
+      if (slot > 1 && p <= a.PileCount) {  // the Reserve lies parked, out of sight
+        const auto below = [&](const Model& m) {
+          return m.Sprites[std::abs(m.Piles[p].Slot[slot - 1])].Stack <
+                 m.Sprites[std::abs(m.Piles[p].Slot[slot])].Stack;
+        };
+        EXPECT_TRUE(below(a) && below(b)) << "stacking of pile " << p << " slot " << slot;
+      }
     }
   }
   EXPECT_EQ(a.HistoryTop, b.HistoryTop);
   ASSERT_EQ(a.HistoryEnd, b.HistoryEnd);
   for (int i = 1; i <= a.HistoryEnd; ++i) EXPECT_EQ(a.History[i], b.History[i]) << "record " << i;
   for (int k = 0; k < kSpriteCount; ++k) {
-    const Sprite& s = a.Sprites[k];
-    const Sprite& t = b.Sprites[k];
-    EXPECT_EQ(s.Left, t.Left) << "sprite " << k;
-    EXPECT_EQ(s.Top, t.Top) << "sprite " << k;
-    EXPECT_EQ(s.Visible, t.Visible) << "sprite " << k;
+    Sprite s = a.Sprites[k];
+    s.Stack = b.Sprites[k].Stack;  // compared per pile above
+    EXPECT_TRUE(s == b.Sprites[k]) << "sprite " << k;
   }
 }
