@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/piles.h"
 #include "games/menu.h"
 #include "state/state_file.h"
 
@@ -12,8 +13,6 @@ namespace {
 constexpr int32_t kNoValue = std::numeric_limits<int32_t>::min();  // cannot be negated
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
-bool IsGamePile(const Model& m, int32_t p) { return InRange(p, 1, m.PileCount); }
 
 // Bit p - 1 for each pile p of the game.
 uint32_t GamePileBits(const Model& m) {
