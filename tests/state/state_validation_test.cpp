@@ -3,7 +3,12 @@
 
 #include <functional>
 #include <limits>
+#include <random>
 
+#include "engine/hint.h"
+#include "engine/history.h"
+#include "games/menu.h"
+#include "games/new_game.h"
 #include "state/state_file.h"
 #include "table_fixture.h"
 
@@ -193,3 +198,40 @@ TEST(DecodeState, KeepsFarSpritesAndPlaceholdersWithinDrawableBounds) {
 }
 
 }  // namespace
+
+// Damage at random places of real files, with a fixed seed: a file is either refused or gives a
+// table that plays (undo, redo, hint) and saves again to the same table.
+TEST(DecodeState, RandomDamageIsRefusedOrPlaysSafely) {
+  SilentScreen screen;
+  std::vector<std::string> files;
+  for (const GameEntry& entry : kGameEntries) {
+    Model m = StartedModel();
+    m.GameKind = entry.Kind;
+    m.GameVariant = entry.Variant;
+    m.GameNumber = 77;
+    NewGame(m, screen);
+    files.push_back(EncodeState(m));
+  }
+  files.push_back(EncodeState(MiniSol()));
+  const int32_t values[] = {0, 1, -1, 2, 13, 32, 33, 50, 52, 53, 104, 105, 5000, 5001, kMin, kMax};
+  std::mt19937 random(4711);
+  int accepted = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string bytes = files[random() % files.size()];
+    for (int hits = 1 + random() % 3; hits > 0; --hits) {
+      const int32_t value =
+          random() % 3 == 0 ? static_cast<int32_t>(random()) : values[random() % std::size(values)];
+      Poke(bytes, random() % (bytes.size() - 3), value);
+    }
+    Model m = StartedModel();
+    if (!DecodeState(bytes, m)) continue;
+    ++accepted;
+    for (int i = 0; i < 3; ++i) UndoMove(m, screen);
+    for (int i = 0; i < 3; ++i) RedoMove(m, screen);
+    FindHint(m);
+    Model again = StartedModel();
+    ASSERT_TRUE(DecodeState(EncodeState(m), again)) << "round " << round;
+    ExpectSameTable(again, m);
+  }
+  EXPECT_GT(accepted, 0);  // some damage lands where any value is allowed
+}
