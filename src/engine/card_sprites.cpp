@@ -22,11 +22,6 @@ void TurnCard(Model& m, int p, int j, bool faceUp) {
   SetCardPicture(m, c, faceUp ? kShowFace : kShowBack);
 }
 
-void ShowFace(Model& m, int32_t value) {
-  const int c = CardIdOf(value);
-  if (c != 0) SetCardPicture(m, c, kShowFace);
-}
-
 void ShowRunPicture(Model& m, int p, int first) {
   const int c = CardIdOf(SlotOf(m, p, first));
   if (c == 0) return;
@@ -38,8 +33,21 @@ void ShowRunPicture(Model& m, int p, int first) {
         RunLayer{layer, m.Sprites[layer].Shows == Picture::Back, fanStep * (j - first)});
   }
   Sprite& sprite = m.Sprites[c];
+  Sprite& keep = m.Sprites[DragSprite];
+  keep.Left = sprite.Left;
+  keep.Top = sprite.Top;
+  keep.Width = sprite.Width;
+  keep.Height = sprite.Height;
+  keep.Visible = false;
   sprite.Shows = Picture::Run;
   sprite.Run = std::move(layers);
   sprite.Width = kCardWidth;
   sprite.Height = fanStep * (CountOf(m, p) - first) + kCardHeight;
+}
+
+void PutBackRunCard(Model& m, int card) {
+  const int c = CardIdOf(card);
+  if (c == 0) return;
+  SetCardPicture(m, c, kShowFace);
+  MoveSprite(m, c, m.Sprites[DragSprite].Left, m.Sprites[DragSprite].Top);
 }

@@ -47,13 +47,6 @@ void FlashKing(Model& m, Screen& screen, int card) {
 void SlideThereAndBack(Model& m, Screen& screen, const HintMove& h) {
   const int s = h.Source;
   const int card = CardIdOf(h.Card);
-  Sprite& keep = m.Sprites[DragSprite];
-  const Sprite& sprite = m.Sprites[card];
-  keep.Left = sprite.Left;
-  keep.Top = sprite.Top;
-  keep.Width = sprite.Width;
-  keep.Height = sprite.Height;
-  keep.Visible = false;
   ShowRunPicture(m, s, h.First);
   const int count = CountOf(m, s);
   for (int j = h.First + 1; j <= count; ++j) m.Sprites[CardIdOf(SlotOf(m, s, j))].Visible = false;
@@ -66,8 +59,7 @@ void SlideThereAndBack(Model& m, Screen& screen, const HintMove& h) {
   source.Top -= lowered;
   SlideCard(m, screen, card, s);
   source.Top += lowered;
-  SetCardPicture(m, card, kShowFace);
-  MoveSprite(m, card, keep.Left, keep.Top);
+  PutBackRunCard(m, card);
   for (int j = h.First + 1; j <= count; ++j) {
     const int above = CardIdOf(SlotOf(m, s, j));
     m.Sprites[above].Visible = true;

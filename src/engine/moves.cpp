@@ -71,6 +71,7 @@ void PlaceRun(Model& m, int a, int b) {
 }
 
 void RecordMove(Model& m, Screen& screen, int a, int b, int n) {
+  if (!IsGamePile(m, a) || !IsGamePile(m, b)) return;  // a record names piles of the game
   UpdateTitle(m);
   AppendHistory(m, a, b, n);
   if (TopOf(m, a) < 0) {

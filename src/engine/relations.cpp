@@ -107,7 +107,7 @@ bool PileAccepts(const Model& m, int b, int32_t first, int n) {
   if (CountOf(m, b) == 0)
     return HasRankBit(rule.EmptyRanks, RankOf(m, first)) && n <= rule.MaxOnEmpty;
   return PileIsFree(m, b) && (CardRelation(m, first, TopOf(m, b)) & rule.BuildMask) != 0 &&
-         CountOf(m, b) + n <= rule.Capacity;
+         int64_t{CountOf(m, b)} + n <= rule.Capacity;
 }
 
 bool GameDropCheck(const Model& m, int a, int b, int n) {

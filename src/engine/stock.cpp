@@ -31,8 +31,8 @@ void DealToWaste(Model& m, Screen& screen, int s) {
   const int top = -m.Selection.SelFrom;
   // Only the stock's top card can be pressed; anything else is a press the table no longer
   // matches, and dealing from it would deal the wrong cards.
-  if (!IsGamePile(m, t) || t == s || top != CountOf(m, s)) return;
   const int low = std::max(top - link % 100 + 1, 1);
+  if (!IsGamePile(m, t) || t == s || top != CountOf(m, s) || low > top) return;
   const PileRule& waste = m.PileRules[t];
   for (int j = top; j >= low; --j) {
     const int c = CardIdOf(SlotOf(m, s, j));

@@ -127,6 +127,38 @@ inline Model SolTable(int variant = 3) {
   return m;
 }
 
+// FreeCell with every pile empty: foundations 1-4, columns from 5, and the cells (one card
+// each) ending at pile 16.
+inline Model FreeCellTable(int cells = 4) {
+  Model m = NewTable(kFreeCell, 16, cells);
+  m.FoundationMask = 0x1E;
+  for (int f = 1; f <= 4; ++f) m.PileRules[f] = Foundation(355 + 79 * f);
+  for (int c = 5; c <= 16 - cells; ++c) {
+    m.PileRules[c] = Column(31 * cells - 73 + (c - 5) * (3 * cells + 77), 145, 0x04);
+  }
+  for (int j = 0; j < cells; ++j) {
+    m.PileRules[17 - cells + j] = PileRule{.Left = 53 + 79 * j,
+                                           .Top = 36,
+                                           .RunMask = 0x3FFF,
+                                           .BuildMask = 0x3FFF,
+                                           .EmptyRanks = 0x3FFF,
+                                           .MaxPick = 1,
+                                           .MaxOnEmpty = 1,
+                                           .Capacity = 1};
+  }
+  return m;
+}
+
+// Four's reserve (pile 7) deals to the first empty pile of 8-11; 8 and 10 hold cards.
+inline Model FourReserve() {
+  Model m = NewTable(kFour, 11, 3);
+  Lay(m, 7, Heap(595, 34, 1, -0x780), {-Card(3, kClubs), -Card(8, kHearts)});
+  for (int t = 0; t < 4; ++t) m.PileRules[8 + t] = Column(231 + 91 * t, 145, 0x24);
+  Lay(m, 8, {Card(5, kSpades)});
+  Lay(m, 10, {Card(6, kSpades)});
+  return m;
+}
+
 inline std::vector<int> Contents(const Model& m, int p) {
   const Pile& pile = m.Piles[p];
   return std::vector<int>(pile.Slot.begin() + 1, pile.Slot.begin() + 1 + pile.Count);

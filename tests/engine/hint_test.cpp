@@ -107,10 +107,8 @@ TEST(Hint, RunIsCutToMaxPick) {
 }
 
 TEST(Hint, FreeCellRunIsCutToWhatMayBeLifted) {
-  Model m = NewTable(kFreeCell, 16, 4);
-  m.FoundationMask = 0x1E;
-  for (int f = 1; f <= 4; ++f) Lay(m, f, Foundation(355 + 79 * f), {Card(13, f)});
-  for (int c = 5; c <= 16; ++c) m.PileRules[c] = Column(89 * c - 394, 145, RelDownAlt);
+  Model m = FreeCellTable(4);
+  for (int f = 1; f <= 4; ++f) Lay(m, f, {Card(13, f)});
   Lay(m, 5, {Card(9, kSpades), Card(8, kHearts), Card(7, kClubs)});
   Lay(m, 6, {Card(8, kDiamonds)});
   Lay(m, 7, {Card(10, kHearts)});

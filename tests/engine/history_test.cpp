@@ -28,16 +28,6 @@ Model SolWithStock() {
   return m;
 }
 
-// Four's reserve (pile 7) deals to the first empty pile of 8-11; 8 and 10 hold cards.
-Model FourReserve() {
-  Model m = NewTable(kFour, 11, 3);
-  Lay(m, 7, Heap(595, 34, 1, -0x780), {-Card(3, kClubs), -Card(8, kHearts)});
-  for (int t = 0; t < 4; ++t) m.PileRules[8 + t] = Column(231 + 91 * t, 145, 0x24);
-  Lay(m, 8, {Card(5, kSpades)});
-  Lay(m, 10, {Card(6, kSpades)});
-  return m;
-}
-
 Model PyramidBottomRow() {
   Model m = NewTable(kPyramid13, 32, 1);
   const int cards[] = {Card(6, kClubs), Card(7, kHearts), Card(13, kSpades), Card(5, kClubs)};

@@ -196,25 +196,15 @@ TEST(PileIsFree, BlockMaskNamesPilesByBitPMinusOne) {
 class FreeCellLimits : public testing::Test {
  protected:
   void SetUp() override {
-    for (int f = 1; f <= 4; ++f) Lay(m, f, Foundation(355 + 79 * f), {});
-    Lay(m, 5, Column(51, 145, RelDownAlt),
+    Lay(m, 5,
         {Card(9, kSpades), Card(8, kHearts), Card(7, kClubs), Card(6, kDiamonds),
          Card(5, kSpades)});
-    Lay(m, 6, Column(140, 145, RelDownAlt), {Card(9, kClubs)});
-    for (int c = 7; c <= 11; ++c) Lay(m, c, Column(51 + 89 * (c - 5), 145, RelDownAlt), {c});
-    Lay(m, 12, Column(674, 145, RelDownAlt), {});
-    const PileRule cell{.RunMask = 0x3FFF,
-                        .BuildMask = 0x3FFF,
-                        .EmptyRanks = 0x3FFF,
-                        .MaxPick = 1,
-                        .MaxOnEmpty = 1,
-                        .Capacity = 1};
-    Lay(m, 13, cell, {Card(13, kClubs)});
-    Lay(m, 14, cell, {Card(13, kDiamonds)});
-    Lay(m, 15, cell, {});
-    Lay(m, 16, cell, {});
+    Lay(m, 6, {Card(9, kClubs)});
+    for (int c = 7; c <= 11; ++c) Lay(m, c, {c});
+    Lay(m, 13, {Card(13, kClubs)});
+    Lay(m, 14, {Card(13, kDiamonds)});
   }
-  Model m = NewTable(kFreeCell, 16, 4);
+  Model m = FreeCellTable(4);
 };
 
 TEST_F(FreeCellLimits, TwoCellsAndOneColumnLiftFourCards) {

@@ -51,11 +51,7 @@ TEST(DealFromStock, RecycleThenThreeClicksDealTheFirstThreeClicksAgain) {
 }
 
 TEST(DealFromStock, FourReserveFillsTheFirstEmptyPileOfItsSet) {
-  Model m = NewTable(kFour, 11, 3);
-  Lay(m, 7, Heap(595, 34, 1, -0x780), {-Card(3, kClubs), -Card(8, kHearts)});
-  for (int t = 0; t < 4; ++t) m.PileRules[8 + t] = Column(231 + 91 * t, 145, 0x24);
-  Lay(m, 8, {Card(5, kSpades)});
-  Lay(m, 10, {Card(6, kSpades)});
+  Model m = FourReserve();
   RecordingScreen screen;
   ClickStock(m, screen, 7);
   EXPECT_EQ(Contents(m, 9), (std::vector{Card(8, kHearts)}));
