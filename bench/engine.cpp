@@ -2,8 +2,10 @@
 // and a seeded random game. Every case runs with a Screen that never waits, so the figures are
 // the engine's own work.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -16,6 +18,8 @@
 #include "engine/stock.h"
 #include "games/menu.h"
 #include "games/new_game.h"
+#include "state/state_directory.h"
+#include "state/state_file.h"
 
 namespace {
 
@@ -168,12 +172,12 @@ void AutoplayFreeCell(benchmark::State& state) {
   state.counters["cards_home"] = home;
 }
 
-// Sol Double played by the seeded player, autoplay off, until kHistoryDepth records stand.
-Model PlayedSolDouble() {
+// Sol Double played by the seeded player, autoplay off, until `records` records stand.
+Model PlayedSolDouble(int records) {
   Model m = Deal(Entry(kSolDouble, 1));
   SilentScreen screen;
   RandomPlayer player(17);
-  for (int action = 0; action < 200 * kHistoryDepth && m.HistoryTop < kHistoryDepth; ++action) {
+  for (int action = 0; action < 200 * records && m.HistoryTop < records; ++action) {
     player.Act(m, screen);
   }
   m.HistoryEnd = m.HistoryTop;
@@ -182,7 +186,7 @@ Model PlayedSolDouble() {
 
 // kHistoryDepth undos (timed) then as many redos (untimed), or the other way round.
 void UndoRedo(benchmark::State& state, bool timeUndo) {
-  Model m = PlayedSolDouble();
+  Model m = PlayedSolDouble(kHistoryDepth);
   if (m.HistoryTop < kHistoryDepth) state.SkipWithError("the game left too short a history");
   SilentScreen screen;
   for (auto _ : state) {
@@ -203,6 +207,64 @@ void NewGameOf(benchmark::State& state, const GameEntry& entry) {
   for (auto _ : state) {
     RestartGame1Click(m, screen);
     benchmark::DoNotOptimize(m.Piles[1].Count);
+  }
+}
+
+// Saving and loading a Sol Double table whose history is full. The file goes where the game keeps
+// it (the state directory: XDG_STATE_HOME points it elsewhere), under a name of its own.
+std::filesystem::path BenchStateFile() {
+  std::string name = "bench-";
+  name += std::to_string(getpid());
+  return StateDirectory() / name;
+}
+
+Model FullHistoryTable(benchmark::State& state) {
+  Model m = PlayedSolDouble(kHistorySize);
+  if (m.HistoryEnd != kHistorySize) state.SkipWithError("the game left too short a history");
+  return m;
+}
+
+void SaveFullHistory(benchmark::State& state) {
+  const Model m = FullHistoryTable(state);
+  const std::filesystem::path file = BenchStateFile();
+  for (auto _ : state) {
+    if (const std::string error = SaveState(m, file); !error.empty()) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+  std::filesystem::remove(file);
+}
+
+void LoadFullHistory(benchmark::State& state) {
+  const Model saved = FullHistoryTable(state);
+  const std::filesystem::path file = BenchStateFile();
+  if (!SaveState(saved, file).empty()) state.SkipWithError("cannot write the state file");
+  Model m;
+  PrepareTable(m);
+  for (auto _ : state) {
+    if (!LoadState(m, file)) {
+      state.SkipWithError("the saved table did not load");
+      break;
+    }
+  }
+  std::filesystem::remove(file);
+  if (m.HistoryEnd != kHistorySize) state.SkipWithError("the history did not come back");
+}
+
+// The same two without the file system: the bytes alone.
+void EncodeFullHistory(benchmark::State& state) {
+  const Model m = FullHistoryTable(state);
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeState(m));
+}
+
+void DecodeFullHistory(benchmark::State& state) {
+  const std::string bytes = EncodeState(FullHistoryTable(state));
+  Model m;
+  PrepareTable(m);
+  for (auto _ : state) {
+    if (!DecodeState(bytes, m)) state.SkipWithError("the bytes did not decode");
   }
 }
 
@@ -232,6 +294,12 @@ void RegisterAll() {
   benchmark::RegisterBenchmark("AutoplayFreeCell52", AutoplayFreeCell);
   benchmark::RegisterBenchmark("Undo1000", UndoRedo, true)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Redo1000", UndoRedo, false)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("SaveFullHistory", SaveFullHistory)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("LoadFullHistory", LoadFullHistory)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("EncodeFullHistory", EncodeFullHistory)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("DecodeFullHistory", DecodeFullHistory)
+      ->Unit(benchmark::kMicrosecond);
   for (const GameEntry& entry : kGameEntries) {
     benchmark::RegisterBenchmark(Named("NewGame", entry).c_str(), NewGameOf, entry);
   }

@@ -4,11 +4,15 @@
 
 namespace {
 
+// A full history makes some 64 KB: the room is taken once, and each integer goes in whole.
 class ByteWriter {
  public:
+  explicit ByteWriter(size_t expected) { bytes_.reserve(expected); }
   void Int(int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) bytes_.push_back(static_cast<char>(bits >> shift));
+    const char little[4] = {static_cast<char>(bits), static_cast<char>(bits >> 8),
+                            static_cast<char>(bits >> 16), static_cast<char>(bits >> 24)};
+    bytes_.append(little, 4);
   }
   void Flag(bool on) { Int(on ? 1 : 0); }
   void Text(const std::string& text) {
@@ -24,7 +28,9 @@ class ByteWriter {
 }  // namespace
 
 std::string EncodeState(const Model& m) {
-  ByteWriter out;
+  // Without the history a sound table is some 1130 integers and two short texts.
+  constexpr size_t kTableBytes = 1200 * 4 + 2 * (4 + kMaxStoredText);
+  ByteWriter out(kTableBytes + 12 * static_cast<size_t>(std::clamp(m.HistoryEnd, 0, kHistorySize)));
   out.Int(kStateVersion);
   out.Flag(m.AutoplayOn);
   for (int32_t value : {m.GameKind, m.GameVariant, m.HistoryTop, m.HistoryEnd, m.MoveCount,
