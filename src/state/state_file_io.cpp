@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
+#include <string_view>
 
 #include "state/replace_file.h"
 #include "state/state_directory.h"
@@ -30,15 +32,17 @@ bool LoadState(Model& m, const std::filesystem::path& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
-  std::string bytes;
   bool complete = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
                   static_cast<size_t>(info.st_size) <= kMaxStateFileSize;
+  // Read one byte past the limit so that a file that grew meanwhile is still refused. The
+  // buffer is not cleared first: only the bytes read are used, and untouched room costs nothing.
+  constexpr size_t kRoom = kMaxStateFileSize + 1;
+  std::unique_ptr<char[]> bytes;
+  size_t used = 0;
   if (complete) {
-    // Read one byte past the limit so that a file that grew meanwhile is still refused.
-    bytes.resize(kMaxStateFileSize + 1);
-    size_t used = 0;
-    while (used < bytes.size()) {
-      const ssize_t got = read(fd, bytes.data() + used, bytes.size() - used);
+    bytes = std::make_unique_for_overwrite<char[]>(kRoom);
+    while (used < kRoom) {
+      const ssize_t got = read(fd, bytes.get() + used, kRoom - used);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) {
         complete = got == 0;
@@ -46,9 +50,8 @@ bool LoadState(Model& m, const std::filesystem::path& path) {
       }
       used += static_cast<size_t>(got);
     }
-    bytes.resize(used);
     complete = complete && used <= kMaxStateFileSize;
   }
   close(fd);
-  return complete && DecodeState(bytes, m);
+  return complete && DecodeState(std::string_view(bytes.get(), used), m);
 }
