@@ -1,0 +1,56 @@
+#include <string>
+
+#include "games/dealing.h"
+#include "games/deals.h"
+#include "games/generator.h"
+
+namespace {
+
+constexpr int kFirstColumn = 5;
+
+// A cell holds one card of any rank.
+PileRule CellRule(int32_t left) {
+  PileRule r;
+  r.Left = left;
+  r.Top = kTopRowCard;
+  r.RunMask = 0x3FFF;
+  r.BuildMask = 0x3FFF;
+  r.EmptyRanks = 0x3FFF;
+  r.MaxPick = 1;
+  r.MaxOnEmpty = 1;
+  r.Capacity = 1;
+  return r;
+}
+
+}  // namespace
+
+void DealFreeCell(Model& m) {
+  const int cells = m.GameVariant;
+  const int columns = 12 - cells;  // cells and columns share piles 5..16
+
+  m.FoundationMask = 0x1E;
+  m.CardCount = 52;
+  m.PileCount = 16;
+  m.PanelCount = cells + 4;
+  GameNumberStep(m);
+  m.GameTitle = "FreeCell  " + std::to_string(cells);
+  ShuffleDealOrder(m, 0, 52);
+
+  LayFoundationRow(m, 1, 4, 434, 79, 2);
+  for (int j = 0; j < cells; ++j) {
+    SetPlaceholder(m, 4 + j, 51 + 79 * j, kTopRowPanel, PlaceholderPicture::Outline, 0);
+    m.PileRules[17 - cells + j] = CellRule(53 + 79 * j);
+  }
+
+  // Spread the columns over the width the cells leave: 8 at 89 pixels, or 9 at 86.
+  const int32_t firstLeft = 31 * cells - 73;
+  const int32_t step = 3 * cells + 77;
+  for (int i = 0; i < 52; ++i) {
+    const int c = i % columns;
+    const int r = i / columns;
+    m.PileRules[kFirstColumn + c] =
+        ColumnRule(firstLeft + step * c, 145 + kColumnFan * r, 0x04, 0x04,
+                   0x3FFF);  // RelDownAlt; an empty column takes anything
+    DealCard(m, kFirstColumn + c, DealtCard(m, i), true);
+  }
+}

@@ -1,0 +1,95 @@
+#include "games/dealing.h"
+#include "games/deals.h"
+#include "games/generator.h"
+
+namespace {
+
+constexpr int kRows = 7;
+constexpr int kStock = 29;
+constexpr int kWaste = 30;
+constexpr int kCell = 31;
+constexpr int kDiscard = 32;
+constexpr int kStockCards = 24;
+constexpr int32_t kBottomTop = 390;  // stock, waste and cell
+constexpr int32_t kPyramidFan = 35;
+
+// Pyramid 13 and Pyramid +1 -1 share the pyramid and the stock; Pyramid 13 adds a cell and a
+// discard pile, and the two differ in what their piles accept.
+struct PyramidShape {
+  int pileCount;
+  int panelCount;
+  const char* title;
+  int32_t stockLeft;
+  int32_t wasteLeft;
+  int32_t wasteBuild;    // RelSum13 or RelNeighbour
+  int32_t pyramidBuild;  // a pyramid card accepts a partner only in Pyramid 13
+  int32_t pyramidCapacity;
+  bool cellAndDiscard;
+};
+
+constexpr PyramidShape kPyramid13Shape{32, 4, "Pyramid  13", 250, 330, 0x40, 0x40, 2, true};
+constexpr PyramidShape kPyramidPlusMinusShape{30, 2,    "Pyramid   +1 -1", 330, 410, 0x80, 0,
+                                              0,  false};
+
+void DealPyramidShape(Model& m, const PyramidShape& shape) {
+  m.CardCount = 52;
+  m.PileCount = shape.pileCount;
+  m.PanelCount = shape.panelCount;
+  GameNumberStep(m);
+  m.GameTitle = shape.title;
+  ShuffleDealOrder(m, 0, 52);
+
+  // The stock is gone through once: its placeholder refuses to turn the waste back.
+  SetPlaceholder(m, 0, shape.stockLeft, kBottomTop, PlaceholderPicture::NoEntry,
+                 kPlaceholderStockClick + kPlaceholderNoRecycle);
+  m.PileRules[kStock] = StockRule(shape.stockLeft, kBottomTop, 1, kWaste * 100 + 1);
+  for (int i = 0; i < kStockCards; ++i) DealCard(m, kStock, DealtCard(m, i), false);
+
+  SetPlaceholder(m, 1, shape.wasteLeft, kBottomTop, PlaceholderPicture::Outline, 0);
+  PileRule waste = WasteRule(shape.wasteLeft, kBottomTop);
+  waste.BuildMask = shape.wasteBuild;
+  waste.Capacity = 99;
+  m.PileRules[kWaste] = waste;
+
+  if (shape.cellAndDiscard) {
+    SetPlaceholder(m, 2, 490, kBottomTop, PlaceholderPicture::Outline, 0);
+    PileRule cell;
+    cell.Left = 490;
+    cell.Top = kBottomTop;
+    cell.EmptyRanks = 0x3FFF;  // one card of any rank
+    cell.MaxPick = 1;
+    cell.MaxOnEmpty = 1;
+    cell.Capacity = 1;
+    m.PileRules[kCell] = cell;
+  }
+
+  // Row j is centred and starts 40 pixels left of the row above; pile p at position k is
+  // covered by positions k and k + 1 of the next row, piles p + j and p + j + 1.
+  int p = 1;
+  for (int j = 1; j <= kRows; ++j) {
+    for (int k = 0; k < j; ++k, ++p) {
+      PileRule rule;
+      rule.Left = (820 - 80 * j) / 2 + 80 * k;
+      rule.Top = kPyramidFan * j + 10;
+      rule.FanStep = kPyramidFan;
+      rule.BuildMask = shape.pyramidBuild;
+      rule.BlockMask = j < kRows ? PileBit(p + j) | PileBit(p + j + 1) : 0;
+      rule.MaxPick = 1;
+      rule.Capacity = shape.pyramidCapacity;
+      m.PileRules[p] = rule;
+      DealCard(m, p, DealtCard(m, kStockCards + p - 1), true);
+    }
+  }
+
+  if (shape.cellAndDiscard) {
+    SetPlaceholder(m, 3, 650, 45, PlaceholderPicture::Outline, 0);
+    m.PileRules[kDiscard].Left = 650;
+    m.PileRules[kDiscard].Top = 45;
+  }
+}
+
+}  // namespace
+
+void DealPyramid13(Model& m) { DealPyramidShape(m, kPyramid13Shape); }
+
+void DealPyramidPlusMinus(Model& m) { DealPyramidShape(m, kPyramidPlusMinusShape); }

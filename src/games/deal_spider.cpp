@@ -1,0 +1,44 @@
+#include <string>
+
+#include "games/dealing.h"
+#include "games/deals.h"
+#include "games/generator.h"
+#include "model/sprites.h"
+
+namespace {
+constexpr int kColumns = 10;
+constexpr int kTableCards = 54;
+constexpr int kFaceDownCards = 44;
+}  // namespace
+
+void DealSpider(Model& m) {
+  const int32_t suits = m.GameVariant;
+
+  m.CardCount = 104;
+  m.PileCount = kColumns;
+  m.PanelCount = 0;
+  GameNumberStep(m);
+  m.GameTitle = "Spider  " + std::to_string(suits);
+  ShuffleDealOrder(m, 0, 104);
+
+  // Fewer suits come from rewriting the card table, so the ranks stay those of two decks;
+  // with two suits they are spades and hearts.
+  const int32_t spread = suits == 2 ? 2 : 1;
+  for (int k = 1; k <= 104; ++k) {
+    m.Cards[k].Suit = ((k - 1) % suits) * spread + 1;
+    SetCardPicture(m, k, kShowFace);
+  }
+
+  for (int j = 0; j < kTableCards; ++j) {
+    const int c = j % kColumns;
+    const int r = j / kColumns;
+    m.PileRules[c + 1] = ColumnRule(9 + 79 * c, 45 + kColumnFan * r, 0x02,
+                                    0x0E,  // runs in suit; builds on one higher of any suit
+                                    0x3FFF);
+    DealCard(m, c + 1, DealtCard(m, j), j >= kFaceDownCards);
+  }
+  for (int k = kTableCards; k < 104; ++k) PutInReserve(m, DealtCard(m, k));
+
+  m.DealVisible = true;
+  m.DealCaption = "Deal 5";
+}

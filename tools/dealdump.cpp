@@ -1,0 +1,56 @@
+// dealdump KIND VARIANT NUMBER: deals one game on a fresh table and prints it (see README).
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "games/deal_dump.h"
+#include "games/generator.h"
+#include "games/menu.h"
+#include "games/new_game.h"
+#include "model/sprites.h"
+
+namespace {
+
+bool ParseNumber(const char* text, int32_t& value) {
+  const char* end = text + std::strlen(text);
+  const auto [at, error] = std::from_chars(text, end, value);
+  return error == std::errc() && at == end && at != text;
+}
+
+int Usage() {
+  std::fputs(
+      "usage: dealdump KIND VARIANT NUMBER\n"
+      "  NUMBER 1..99999, or 0 to let the program pick one; KIND VARIANT one of:\n",
+      stderr);
+  for (const GameEntry& entry : kGameEntries) {
+    std::fprintf(stderr, "  %d %d  %s\n", entry.Kind, entry.Variant, entry.Caption);
+  }
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int32_t kind = 0;
+  int32_t variant = 0;
+  int32_t number = 0;
+  if (argc != 4 || !ParseNumber(argv[1], kind) || !ParseNumber(argv[2], variant) ||
+      !ParseNumber(argv[3], number) || number < 0 || number > kGameNumberLimit ||
+      FindGameEntry(kind, variant) == nullptr) {
+    return Usage();
+  }
+
+  // A fresh table as start-up leaves it before the first deal, so nothing of another deal shows.
+  Model m;
+  FillPow2(m);
+  CreateSprites(m);
+  m.GameKind = kind;
+  m.GameVariant = variant;
+  m.GameNumber = number;
+  SilentScreen screen;
+  NewGame(m, screen);
+  const std::string text = DealDumpText(m);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
