@@ -3,8 +3,8 @@
 #include "table/table_geometry.h"
 
 int FaceIndexOf(const Model& m, int card) {
+  if (card < -kMaxCardId || card > kMaxCardId) return -1;
   if (card < 0) card = -card;
-  if (card > kMaxCardId) return -1;
   const CardInfo& c = m.Cards[card];
   if (c.Rank < 1 || c.Rank > 13 || c.Suit < 1 || c.Suit > 4) return -1;
   return (c.Rank - 1) * 4 + (c.Suit - 1);
