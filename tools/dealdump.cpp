@@ -8,7 +8,6 @@
 #include "games/generator.h"
 #include "games/menu.h"
 #include "games/new_game.h"
-#include "model/sprites.h"
 
 namespace {
 
@@ -41,16 +40,7 @@ int main(int argc, char** argv) {
     return Usage();
   }
 
-  // A fresh table as start-up leaves it before the first deal, so nothing of another deal shows.
-  Model m;
-  FillPow2(m);
-  CreateSprites(m);
-  m.GameKind = kind;
-  m.GameVariant = variant;
-  m.GameNumber = number;
-  SilentScreen screen;
-  NewGame(m, screen);
-  const std::string text = DealDumpText(m);
+  const std::string text = DealDumpText(FreshDeal(kind, variant, number));
   std::fwrite(text.data(), 1, text.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

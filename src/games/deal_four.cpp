@@ -2,7 +2,6 @@
 
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 
 namespace {
 constexpr int kStock = 5;
@@ -15,13 +14,7 @@ constexpr int32_t kLowerTop = 145;  // waste and tableau
 void DealFour(Model& m) {
   const int32_t v = m.GameVariant;
 
-  m.FoundationMask = 0x1E;
-  m.CardCount = 52;
-  m.PileCount = 11;
-  m.PanelCount = 7;
-  GameNumberStep(m);
-  m.GameTitle = "F o u r   " + std::to_string(v);
-  ShuffleDealOrder(m, 0, 52);
+  BeginDeal(m, 11, 52, 7, 0x1E, "F o u r   " + std::to_string(v));
 
   // The first card sets the base rank B of the foundations; the tableau's empty piles take the
   // rank below it. Both build around the corner between King and Ace.

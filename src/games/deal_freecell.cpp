@@ -2,7 +2,6 @@
 
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 
 namespace {
 
@@ -28,13 +27,7 @@ void DealFreeCell(Model& m) {
   const int cells = m.GameVariant;
   const int columns = 12 - cells;  // cells and columns share piles 5..16
 
-  m.FoundationMask = 0x1E;
-  m.CardCount = 52;
-  m.PileCount = 16;
-  m.PanelCount = cells + 4;
-  GameNumberStep(m);
-  m.GameTitle = "FreeCell  " + std::to_string(cells);
-  ShuffleDealOrder(m, 0, 52);
+  BeginDeal(m, 16, 52, cells + 4, 0x1E, "FreeCell  " + std::to_string(cells));
 
   LayFoundationRow(m, 1, 4, 434, 79, 2);
   for (int j = 0; j < cells; ++j) {
@@ -49,7 +42,7 @@ void DealFreeCell(Model& m) {
     const int c = i % columns;
     const int r = i / columns;
     m.PileRules[kFirstColumn + c] =
-        ColumnRule(firstLeft + step * c, 145 + kColumnFan * r, 0x04, 0x04,
+        ColumnRule(firstLeft + step * c, kFirstColumnTop + kColumnFan * r, 0x04, 0x04,
                    0x3FFF);  // RelDownAlt; an empty column takes anything
     DealCard(m, kFirstColumn + c, DealtCard(m, i), true);
   }

@@ -1,6 +1,5 @@
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 
 namespace {
 constexpr int kStock = 5;
@@ -12,13 +11,7 @@ constexpr int kRows = 7;
 }  // namespace
 
 void DealGrape(Model& m) {
-  m.FoundationMask = 0x1E;
-  m.CardCount = 52;
-  m.PileCount = 14;
-  m.PanelCount = 6;
-  GameNumberStep(m);
-  m.GameTitle = "G r a p e";
-  ShuffleDealOrder(m, 0, 52);
+  BeginDeal(m, 14, 52, 6, 0x1E, "G r a p e");
 
   LayFoundationRow(m, 1, 4, 393, 79, 2);
 
@@ -41,8 +34,9 @@ void DealGrape(Model& m) {
       --hi;
     }
     for (int p = lo; p <= hi; ++p) {
-      m.PileRules[p] = ColumnRule(51 + 89 * (p - kFirstColumn), 145 + kColumnFan * r, 0x04, 0x04,
-                                  0x1000);  // RelDownAlt; an empty column takes a King
+      m.PileRules[p] =
+          ColumnRule(51 + 89 * (p - kFirstColumn), kFirstColumnTop + kColumnFan * r, 0x04, 0x04,
+                     0x1000);  // RelDownAlt; an empty column takes a King
       DealCard(m, p, DealtCard(m, i++), faceUp);
     }
   }

@@ -1,16 +1,9 @@
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 
 void DealNapoleon(Model& m) {
-  m.FoundationMask = 0x1E;
-  m.CardCount = 52;
-  m.PileCount = 20;
-  m.PanelCount = 4;
-  GameNumberStep(m);
-  m.GameTitle = m.GameVariant == 0 ? "Napoleon  -  Easy" : "Napoleon";
   // The Aces (indices 0..3) start on the foundations and stay out of the shuffle.
-  ShuffleDealOrder(m, 4, 52);
+  BeginDeal(m, 20, 52, 4, 0x1E, m.GameVariant == 0 ? "Napoleon  -  Easy" : "Napoleon", 4);
 
   // The foundations stand in a column at the right, card id k (the Ace of suit k) on pile k.
   for (int k = 1; k <= 4; ++k) {

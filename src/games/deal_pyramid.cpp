@@ -1,6 +1,5 @@
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 
 namespace {
 
@@ -27,17 +26,27 @@ struct PyramidShape {
   bool cellAndDiscard;
 };
 
-constexpr PyramidShape kPyramid13Shape{32, 4, "Pyramid  13", 250, 330, 0x40, 0x40, 2, true};
-constexpr PyramidShape kPyramidPlusMinusShape{30, 2,    "Pyramid   +1 -1", 330, 410, 0x80, 0,
-                                              0,  false};
+constexpr PyramidShape kPyramid13Shape{.pileCount = 32,
+                                       .panelCount = 4,
+                                       .title = "Pyramid  13",
+                                       .stockLeft = 250,
+                                       .wasteLeft = 330,
+                                       .wasteBuild = 0x40,
+                                       .pyramidBuild = 0x40,
+                                       .pyramidCapacity = 2,
+                                       .cellAndDiscard = true};
+constexpr PyramidShape kPyramidPlusMinusShape{.pileCount = 30,
+                                              .panelCount = 2,
+                                              .title = "Pyramid   +1 -1",
+                                              .stockLeft = 330,
+                                              .wasteLeft = 410,
+                                              .wasteBuild = 0x80,
+                                              .pyramidBuild = 0,
+                                              .pyramidCapacity = 0,
+                                              .cellAndDiscard = false};
 
 void DealPyramidShape(Model& m, const PyramidShape& shape) {
-  m.CardCount = 52;
-  m.PileCount = shape.pileCount;
-  m.PanelCount = shape.panelCount;
-  GameNumberStep(m);
-  m.GameTitle = shape.title;
-  ShuffleDealOrder(m, 0, 52);
+  BeginDeal(m, shape.pileCount, 52, shape.panelCount, 0, shape.title);
 
   // The stock is gone through once: its placeholder refuses to turn the waste back.
   SetPlaceholder(m, 0, shape.stockLeft, kBottomTop, PlaceholderPicture::NoEntry,

@@ -2,7 +2,6 @@
 
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 
 namespace {
 
@@ -21,10 +20,26 @@ struct SolShape {
   int32_t cardCount;
 };
 
-constexpr SolShape kSolShape{4, 393, 79, 2, 82, 173, 7, 84, 91, 52};
-constexpr SolShape kSolDoubleShape{8, 184, 77, 0, 9, 88, 10, 9, 79, 104};
-
-constexpr int32_t kFirstColumnTop = 145;
+constexpr SolShape kSolShape{.foundations = 4,
+                             .foundationLeft = 393,
+                             .foundationStep = 79,
+                             .markerInset = 2,
+                             .stockLeft = 82,
+                             .wasteLeft = 173,
+                             .columns = 7,
+                             .columnLeft = 84,
+                             .columnStep = 91,
+                             .cardCount = 52};
+constexpr SolShape kSolDoubleShape{.foundations = 8,
+                                   .foundationLeft = 184,
+                                   .foundationStep = 77,
+                                   .markerInset = 0,
+                                   .stockLeft = 9,
+                                   .wasteLeft = 88,
+                                   .columns = 10,
+                                   .columnLeft = 9,
+                                   .columnStep = 79,
+                                   .cardCount = 104};
 
 void DealSolShape(Model& m, const SolShape& shape, const std::string& title) {
   const int stock = shape.foundations + 1;
@@ -32,13 +47,9 @@ void DealSolShape(Model& m, const SolShape& shape, const std::string& title) {
   const int firstColumn = waste + 1;
   const int32_t v = m.GameVariant;
 
-  m.FoundationMask = (1 << (shape.foundations + 1)) - 2;  // piles 1..foundations
-  m.CardCount = shape.cardCount;
-  m.PileCount = firstColumn + shape.columns - 1;
-  m.PanelCount = shape.foundations + 2;
-  GameNumberStep(m);
-  m.GameTitle = title;
-  ShuffleDealOrder(m, 0, shape.cardCount);
+  const int32_t foundationMask = (1 << (shape.foundations + 1)) - 2;  // piles 1..foundations
+  BeginDeal(m, firstColumn + shape.columns - 1, shape.cardCount, shape.foundations + 2,
+            foundationMask, title);
 
   LayFoundationRow(m, 1, shape.foundations, shape.foundationLeft, shape.foundationStep,
                    shape.markerInset);

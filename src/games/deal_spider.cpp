@@ -2,7 +2,6 @@
 
 #include "games/dealing.h"
 #include "games/deals.h"
-#include "games/generator.h"
 #include "model/sprites.h"
 
 namespace {
@@ -14,12 +13,7 @@ constexpr int kFaceDownCards = 44;
 void DealSpider(Model& m) {
   const int32_t suits = m.GameVariant;
 
-  m.CardCount = 104;
-  m.PileCount = kColumns;
-  m.PanelCount = 0;
-  GameNumberStep(m);
-  m.GameTitle = "Spider  " + std::to_string(suits);
-  ShuffleDealOrder(m, 0, 104);
+  BeginDeal(m, kColumns, 104, 0, 0, "Spider  " + std::to_string(suits));
 
   // Fewer suits come from rewriting the card table, so the ranks stay those of two decks;
   // with two suits they are spades and hearts.

@@ -1,6 +1,18 @@
 #include "games/dealing.h"
 
+#include "games/generator.h"
 #include "model/sprites.h"
+
+void BeginDeal(Model& m, int32_t pileCount, int32_t cardCount, int32_t panelCount,
+               int32_t foundationMask, const std::string& title, int shuffleFrom) {
+  m.FoundationMask = foundationMask;
+  m.CardCount = cardCount;
+  m.PileCount = pileCount;
+  m.PanelCount = panelCount;
+  GameNumberStep(m);
+  m.GameTitle = title;
+  ShuffleDealOrder(m, shuffleFrom, cardCount);
+}
 
 void DealCard(Model& m, int p, int32_t card, bool faceUp) {
   Pile& pile = m.Piles[p];

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/model.h"
 
-// Vertical distance between the cards of a fanned column.
+// Vertical distance between the cards of a fanned column, and where most games put the first.
 constexpr int32_t kColumnFan = 18;
+constexpr int32_t kFirstColumnTop = 145;
 // The row at the top of the table: placeholders lie at kTopRowPanel, foundation cards two pixels
 // lower, and stock and waste cards exactly on their placeholder, where the empty-stock click
 // finds them.
@@ -17,6 +19,11 @@ constexpr int32_t kTopRowPanel = 34;
 // The bit of rank r in EmptyRanks, and of pile p in BlockMask and a negative DealLink.
 constexpr int32_t RankBit(int32_t r) { return int32_t{1} << (r - 1); }
 constexpr int32_t PileBit(int p) { return int32_t{1} << (p - 1); }
+
+// What every deal does first: the counts, the game number and the seed it gives, the title, and
+// the shuffle of card indices shuffleFrom..cardCount-1.
+void BeginDeal(Model& m, int32_t pileCount, int32_t cardCount, int32_t panelCount,
+               int32_t foundationMask, const std::string& title, int shuffleFrom = 0);
 
 // Card id of the i-th card the shuffle hands out.
 inline int32_t DealtCard(const Model& m, int i) { return m.DealOrder[i] + 1; }

@@ -72,10 +72,25 @@ void NewGame(Model& m, Screen& screen) {
   screen.repaint();
 }
 
-void FormShow(Model& m, Screen& screen, const std::function<bool(Model&)>& loadState) {
+void PrepareTable(Model& m) {
   m.VersionText = "1.1";
   FillPow2(m);
   CreateSprites(m);
+}
+
+Model FreshDeal(int32_t kind, int32_t variant, int32_t number) {
+  Model m;
+  PrepareTable(m);
+  m.GameKind = kind;
+  m.GameVariant = variant;
+  m.GameNumber = number;
+  SilentScreen screen;
+  NewGame(m, screen);
+  return m;
+}
+
+void FormShow(Model& m, Screen& screen, const std::function<bool(Model&)>& loadState) {
+  PrepareTable(m);
   m.GameNumber = 0;
   m.GameKind = kSol;
   m.GameVariant = 1;

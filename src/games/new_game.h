@@ -1,6 +1,7 @@
 // Start-up and the new-game reset.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "model/model.h"
@@ -11,7 +12,13 @@
 // the deal uses. A kind and variant no menu entry deals are dealt as Sol 1.
 void NewGame(Model& m, Screen& screen);
 
-// The start-up sequence once the window is shown: version, Pow2, sprites and placeholders, the
-// defaults (Sol 1, no game number), then the saved table from loadState, or a new game when it
-// returns false.
+// A table never dealt: the version, Pow2, and the sprites and placeholders, all hidden.
+void PrepareTable(Model& m);
+
+// A prepared table dealt with kind, variant and number (0 picks one), nothing of another game on
+// it: what tools and tests deal on.
+Model FreshDeal(int32_t kind, int32_t variant, int32_t number);
+
+// The start-up sequence once the window is shown: PrepareTable, the defaults (Sol 1, no game
+// number), then the saved table from loadState, or a new game when it returns false.
 void FormShow(Model& m, Screen& screen, const std::function<bool(Model&)>& loadState);

@@ -1,0 +1,20 @@
+// The mouse on the cards: press, drag, release, and the right-button peek. The view finds
+// what lies under the pointer and passes model coordinates.
+#pragma once
+
+#include "model/model.h"
+#include "model/screen.h"
+
+// A press on card sprite `card` (0: no card under the pointer); inSprite is the press point
+// within that sprite, pointer the press point on the table.
+void CardMouseDown(Model& m, Screen& screen, int card, bool rightButton, Point inSprite,
+                   Point pointer);
+
+// A mouse move: drags the lifted run while the left button is held, kept within the client
+// area (clientWidth x clientHeight).
+void CardMouseMove(Model& m, Screen& screen, bool leftHeld, Point pointer, int clientWidth,
+                   int clientHeight);
+
+// A release of any button: ends a peek, deals from a pressed stock, or drops the dragged
+// run where it lies (or sends it back).
+void CardMouseUp(Model& m, Screen& screen);

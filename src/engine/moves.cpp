@@ -1,0 +1,133 @@
+#include "engine/moves.h"
+
+#include <cstdlib>
+
+#include "engine/autoplay.h"
+#include "engine/card_sprites.h"
+#include "engine/history.h"
+#include "engine/piles.h"
+#include "engine/relations.h"
+#include "engine/title.h"
+#include "model/sprites.h"
+
+namespace {
+
+// A removed card lies on the discard pile at its Left and Top, unfanned.
+void Discard(Model& m, int32_t card) {
+  const PileRule& discard = m.PileRules[DiscardPile];
+  PlaceCard(m, card, discard.Left, discard.Top);
+  PushCard(m, DiscardPile, card);
+}
+
+// Takes the top card off pile p, lowering its Top.
+int32_t TakeTop(Model& m, int p) {
+  m.PileRules[p].Top -= m.PileRules[p].FanStep;
+  return PopCard(m, p);
+}
+
+}  // namespace
+
+void SlideCard(Model& m, Screen& screen, int card, int pile) {
+  const int c = CardIdOf(card);
+  if (c == 0 || !IsPileIndex(pile)) return;
+  Sprite& sprite = m.Sprites[c];
+  const int x0 = sprite.Left;
+  const int y0 = sprite.Top;
+  const int x1 = m.PileRules[pile].Left;
+  const int y1 = m.PileRules[pile].Top + m.PileRules[pile].FanStep;
+  BringToFront(m, c);
+  const int dx = x1 - x0;
+  const int dy = y1 - y0;
+  const int longer = std::abs(dx) > std::abs(dy) ? std::abs(dx) : std::abs(dy);
+  int step = (std::abs(dx) + std::abs(dy)) / 10;
+  if (step < 25) step = 25;
+  const int steps = longer / step;
+  if (steps > 0) {
+    const float fx = static_cast<float>(dx) / steps;
+    const float fy = static_cast<float>(dy) / steps;
+    for (int i = 0; i <= steps; ++i) {
+      MoveSprite(m, c, x0 + static_cast<int>(i * fx), y0 + static_cast<int>(i * fy));
+      screen.repaint();
+    }
+  }
+  MoveSprite(m, c, x1, y1);
+  screen.repaint();
+}
+
+void PlaceRun(Model& m, int a, int b) {
+  const RunSelection sel = m.Selection;
+  if (!SelectionIsCurrent(m) || sel.SelPile != a || !IsGamePile(m, b)) return;
+  PileRule& target = m.PileRules[b];
+  const int n = sel.SelCount;
+  // Placing a card shows its face: the dragged sprite gives up the run picture it carried.
+  for (int i = 1; i <= n; ++i) {
+    const int32_t card = m.Piles[a].Slot[sel.SelFrom + i - 1];
+    PlaceCard(m, card, target.Left, target.Top + i * target.FanStep);
+    PushCard(m, b, card);
+  }
+  target.Top += n * target.FanStep;
+  DropCards(m, a, n);
+  m.PileRules[a].Top -= n * m.PileRules[a].FanStep;
+}
+
+void RecordMove(Model& m, Screen& screen, int a, int b, int n) {
+  if (!IsGamePile(m, a) || !IsGamePile(m, b)) return;  // a record names piles of the game
+  UpdateTitle(m);
+  AppendHistory(m, a, b, n);
+  if (TopOf(m, a) < 0) {
+    TurnCard(m, a, CountOf(m, a), true);
+    m.History[m.HistoryTop].To = -b;
+  }
+  if (m.GameKind == kSpider) SpiderSuitRemoval(m, screen, b);
+}
+
+void SpiderSuitRemoval(Model& m, Screen& screen, int b) {
+  constexpr int kSuit = 13;
+  if (CountOf(m, b) < kSuit || CountOf(m, b) - TopRunStart(m, b) + 1 < kSuit) return;
+  for (int i = 0; i < kSuit; ++i) {
+    const int c = CardIdOf(TopOf(m, b));
+    if (c != 0) m.Sprites[c].Top = ParkTop;
+    screen.repaint();
+    TakeTop(m, b);
+  }
+  ClearHistory(m);
+  if (TopOf(m, b) < 0) TurnCard(m, b, CountOf(m, b), true);
+}
+
+bool PyramidRemove(Model& m, int a, int b) {
+  if (m.GameKind != kPyramid13 || b == PyramidCell || !IsGamePile(m, a) || !IsGamePile(m, b)) {
+    return false;
+  }
+  const int32_t x = TopOf(m, a);
+  const int32_t y = TopOf(m, b);
+  if (x <= 0) return false;
+  UndoRecord record;
+  if (y > 0 && RankOf(m, x) + RankOf(m, y) == 13) {
+    TakeTop(m, a);
+    TakeTop(m, b);
+    Discard(m, x);
+    Discard(m, y);
+    record = {a * 100 + b, DiscardPile, 2};
+  } else if (RankOf(m, x) == 13) {
+    TakeTop(m, a);
+    Discard(m, x);
+    record = {a, DiscardPile, 1};
+  } else {
+    return false;
+  }
+  UpdateTitle(m);
+  AppendHistory(m, record.From, record.To, record.Count);
+  m.DragCard = 0;
+  return true;
+}
+
+void CarryOutDrop(Model& m, Screen& screen, int b) {
+  if (!SelectionIsCurrent(m) || !IsGamePile(m, b)) return;
+  const int a = m.Selection.SelPile;
+  const int n = m.Selection.SelCount;
+  if (PyramidRemove(m, a, b)) return;
+  PlaceRun(m, a, b);
+  RecordMove(m, screen, a, b, n);
+  RunAutoplay(m, screen);
+  m.DragCard = 0;
+}

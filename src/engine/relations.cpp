@@ -1,0 +1,158 @@
+#include "engine/relations.h"
+
+#include "engine/piles.h"
+
+namespace {
+
+// 0: same suit, 1: same colour (suits 1+2 or 3+4), 2: other colour.
+int ColourDistance(int suitM, int suitT) {
+  if (suitM == suitT) return 0;
+  const int sum = suitM + suitT;
+  return sum == 3 || sum == 7 ? 1 : 2;
+}
+
+}  // namespace
+
+int32_t CardRelation(const Model& m, int32_t moving, int32_t target) {
+  if (moving <= 0 || target <= 0 || CardIdOf(moving) == 0 || CardIdOf(target) == 0) return 0;
+  const int rankM = RankOf(m, moving);
+  const int rankT = RankOf(m, target);
+  const int d = ColourDistance(SuitOf(m, moving), SuitOf(m, target));
+  const int diff = rankT - rankM;
+  // Tests 1-6 exclude one another; the two Pyramid tests override them.
+  int32_t r = 0;
+  if (diff == -1 && d == 0) r = RelUpSuit;
+  if (diff == 12 && d == 0) r = RelUpSuitWrap;
+  if (diff == 1 && d == 0) r = RelDownSuit;
+  if (diff == 1 && d == 2) r = RelDownAlt;
+  if (diff == -12 && d == 2) r = RelDownAltWrap;
+  if (diff == 1 && d == 1) r = RelDownColour;
+  if (m.GameKind == kPyramid13 && (rankM + rankT == 13 || rankM == 13)) r = RelSum13;
+  if (m.GameKind == kPyramidPlusMinus && (diff == 1 || diff == -1 || diff == 12 || diff == -12)) {
+    r = RelNeighbour;
+  }
+  return r;
+}
+
+CardPlace FindCard(const Model& m, int32_t card) {
+  const int c = CardIdOf(card);
+  if (c == 0) return {};
+  for (int p = 1; p <= GamePiles(m); ++p) {
+    for (int j = 1; j <= CountOf(m, p); ++j) {
+      if (CardIdOf(SlotOf(m, p, j)) == c) return {p, j};
+    }
+  }
+  return {};
+}
+
+void SelectRun(Model& m, int32_t card) {
+  RunSelection& sel = m.Selection;
+  const CardPlace at = FindCard(m, card);
+  if (at.Pile == 0) {
+    sel = RunSelection{};
+    return;
+  }
+  const int p = at.Pile;
+  const int n = CountOf(m, p);
+  if (SlotOf(m, p, at.Slot) < 0) {
+    sel = RunSelection{p, -at.Slot, n, 1};
+    return;
+  }
+  // Every card above the pressed one must join the card beneath it by the RunMask.
+  const int32_t runMask = m.PileRules[p].RunMask;
+  for (int k = at.Slot; k < n; ++k) {
+    if ((CardRelation(m, SlotOf(m, p, k + 1), SlotOf(m, p, k)) & runMask) == 0) {
+      sel.SelFrom = 0;
+      return;
+    }
+  }
+  sel = RunSelection{p, at.Slot, n, n - at.Slot + 1};
+}
+
+int TopRunStart(const Model& m, int p) {
+  const int n = CountOf(m, p);
+  if (n < 2) return n;
+  const int32_t runMask = m.PileRules[p].RunMask;
+  int length = 1;
+  for (int i = n; i > 1; --i) {
+    if ((CardRelation(m, SlotOf(m, p, i), SlotOf(m, p, i - 1)) & runMask) == 0) break;
+    ++length;
+  }
+  return n + 1 - length;
+}
+
+bool PileIsFree(const Model& m, int p) {
+  if (!IsPileIndex(p)) return false;
+  const int32_t block = m.PileRules[p].BlockMask;
+  if (block <= 0) return true;
+  for (int k = 1; k <= GamePiles(m); ++k) {
+    if (HasPileBit(block, k) && CountOf(m, k) > 0) return false;
+  }
+  return true;
+}
+
+int EmptyCount(const Model& m) {
+  int empty = 0;
+  for (int p = 5; p <= 16; ++p) empty += CountOf(m, p) == 0 ? 1 : 0;
+  return empty;
+}
+
+bool FreeCellCanLift(const Model& m) {
+  return m.GameKind != kFreeCell || m.Selection.SelCount <= EmptyCount(m) + 1;
+}
+
+bool PileAccepts(const Model& m, int b, int32_t first, int n) {
+  if (!IsGamePile(m, b)) return false;
+  const PileRule& rule = m.PileRules[b];
+  if (CountOf(m, b) == 0)
+    return HasRankBit(rule.EmptyRanks, RankOf(m, first)) && n <= rule.MaxOnEmpty;
+  return PileIsFree(m, b) && (CardRelation(m, first, TopOf(m, b)) & rule.BuildMask) != 0 &&
+         int64_t{CountOf(m, b)} + n <= rule.Capacity;
+}
+
+bool GameDropCheck(const Model& m, int a, int b, int n) {
+  if (m.GameKind == kFreeCell) {
+    // The empty target column counts itself among the empty piles.
+    const bool emptyColumn = b >= 5 && b <= 16 - m.GameVariant && CountOf(m, b) == 0;
+    return !(emptyColumn && EmptyCount(m) < n);
+  }
+  if (m.GameKind == kPyramid13 && b != 31) {
+    const int x = RankOf(m, TopOf(m, a));
+    const int y = RankOf(m, TopOf(m, b));
+    return x + y == 13 || x == 13;
+  }
+  return true;
+}
+
+PickUp CheckPickUp(Model& m, int32_t card) {
+  SelectRun(m, card);
+  const RunSelection& sel = m.Selection;
+  if (sel.SelFrom == 0 || !PileIsFree(m, sel.SelPile)) return PickUp::Nothing;
+  if (sel.SelFrom < 0) return PickUp::FaceDown;
+  if (m.PileRules[sel.SelPile].MaxPick < sel.SelCount) return PickUp::Nothing;
+  if (!FreeCellCanLift(m)) return PickUp::Nothing;
+  return PickUp::Run;
+}
+
+bool SelectionIsCurrent(const Model& m) {
+  const RunSelection& sel = m.Selection;
+  return IsGamePile(m, sel.SelPile) && sel.SelFrom >= 1 && sel.SelTo == CountOf(m, sel.SelPile) &&
+         sel.SelCount == sel.SelTo - sel.SelFrom + 1 && SlotOf(m, sel.SelPile, sel.SelFrom) > 0;
+}
+
+bool IsOwnPileDrop(const Model& m, int s, int t, int32_t first) {
+  return s == t && !(m.GameKind == kPyramid13 && RankOf(m, first) == 13);
+}
+
+int DropTarget(const Model& m, const std::vector<int>& candidates) {
+  if (!SelectionIsCurrent(m)) return 0;
+  const RunSelection& sel = m.Selection;
+  const int32_t first = SlotOf(m, sel.SelPile, sel.SelFrom);
+  for (int b : candidates) {
+    if (!PileAccepts(m, b, first, sel.SelCount)) continue;
+    // Only the first accepting pile is asked; when it refuses, the run goes back.
+    if (!GameDropCheck(m, sel.SelPile, b, sel.SelCount)) return 0;
+    return IsOwnPileDrop(m, sel.SelPile, b, first) ? 0 : b;
+  }
+  return 0;
+}

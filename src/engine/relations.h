@@ -1,0 +1,76 @@
+// How cards relate, which run a press picks up, and which pile takes a dropped run.
+// Everything here reads the piles and their rules; only FreeCell (1), Pyramid 13 (8) and
+// Pyramid +1 -1 (9) add something the rules cannot say.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/model.h"
+
+// The relation bits of a moving card M to a target card T.
+constexpr int32_t RelUpSuit = 0x01;       // M one above T, same suit
+constexpr int32_t RelDownSuit = 0x02;     // M one below T, same suit
+constexpr int32_t RelDownAlt = 0x04;      // M one below T, other colour
+constexpr int32_t RelDownColour = 0x08;   // M one below T, same colour, other suit
+constexpr int32_t RelUpSuitWrap = 0x10;   // M an Ace on a King, same suit
+constexpr int32_t RelDownAltWrap = 0x20;  // M a King on an Ace, other colour
+constexpr int32_t RelSum13 = 0x40;        // Pyramid 13: ranks add up to 13, or M is a King
+constexpr int32_t RelNeighbour = 0x80;    // Pyramid +1 -1: ranks one apart, Ace and King too
+
+// The relation of moving card m to target card t; 0 when either is face down or no card.
+int32_t CardRelation(const Model& m, int32_t moving, int32_t target);
+
+struct CardPlace {
+  int Pile = 0;  // 0: not found
+  int Slot = 0;
+  bool operator==(const CardPlace&) const = default;
+};
+
+// Where card c lies among piles 1..PileCount, face up or down.
+CardPlace FindCard(const Model& m, int32_t card);
+
+// Fills m.Selection with the run a press on card c picks up (SelFrom 0: none,
+// negative: the card lies face down).
+void SelectRun(Model& m, int32_t card);
+
+// The first slot of the movable run at the top of pile p (0 for an empty pile).
+int TopRunStart(const Model& m, int p);
+
+// Whether pile p may give and take cards: every pile its BlockMask names is empty.
+bool PileIsFree(const Model& m, int p);
+
+// FreeCell: the empty columns and cells among piles 5..16.
+int EmptyCount(const Model& m);
+
+// FreeCell: whether the selected run is short enough to lift (at most 1 + EmptyCount).
+bool FreeCellCanLift(const Model& m);
+
+// Whether pile b takes a run of n cards whose first card is `first`.
+bool PileAccepts(const Model& m, int b, int32_t first, int n);
+
+// Whether the game allows n cards to go from pile a to pile b.
+bool GameDropCheck(const Model& m, int a, int b, int n);
+
+// Whether the selection still names a run that reaches the top of a pile of the game, as the
+// press left it.
+bool SelectionIsCurrent(const Model& m);
+
+enum class PickUp {
+  Nothing,   // the press picks nothing up
+  FaceDown,  // a face-down card: acted on at the release
+  Run,       // the selected run may be lifted
+};
+
+// The pick-up legality of a press on card c; leaves the run in m.Selection.
+PickUp CheckPickUp(Model& m, int32_t card);
+
+// The drop legality of the selected run over the candidate piles (ascending): the first
+// that accepts is the target, and the game must agree. Returns the target, or 0 when the
+// run goes back. A run never goes onto the pile it came from, except a Pyramid 13 King,
+// which is taken off the table wherever it is dropped.
+int DropTarget(const Model& m, const std::vector<int>& candidates);
+
+// Whether a run headed by `first` would go from pile s back onto s itself, which is never
+// done; a Pyramid 13 King is the exception, as it is taken off the table.
+bool IsOwnPileDrop(const Model& m, int s, int t, int32_t first);
