@@ -44,7 +44,9 @@ void DrawLattice(QPainter& p, const QRectF& field) {
   }
   // Small gold dots where the lines cross.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(226, 190, 92, 200));
+  QColor dot = kBackGold;
+  dot.setAlpha(200);
+  p.setBrush(dot);
   for (qreal dy = -field.height(); dy <= field.height(); dy += kStep / 2) {
     const bool odd = std::lround(dy / (kStep / 2)) % 2 != 0;
     for (qreal dx = odd ? kStep / 2 : 0; dx <= field.width(); dx += kStep) {
