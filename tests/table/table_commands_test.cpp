@@ -17,12 +17,12 @@ class SolMoveMade : public TableWindow {
       move = SolColumnMove(m());
     }
     ASSERT_TRUE(move.has_value());
-    dealt_ = m().Piles;
+    dealt_ = Layout(m());
     drag(onCard(TopCard(m(), move->from)), onCard(TopCard(m(), move->to)));
-    moved_ = m().Piles;
+    moved_ = Layout(m());
     ASSERT_NE(moved_, dealt_);
   }
-  std::array<Pile, kPileTableSize> dealt_{}, moved_{};
+  std::vector<std::vector<int>> dealt_, moved_;
 };
 
 TEST_F(SolMoveMade, BackspaceUndoesWhateverModifiersAreHeld) {
@@ -31,26 +31,26 @@ TEST_F(SolMoveMade, BackspaceUndoesWhateverModifiersAreHeld) {
        {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier),
         Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
     QTest::keyClick(&form_, Qt::Key_Backspace, held);
-    EXPECT_EQ(m().Piles, dealt_) << held;
+    EXPECT_EQ(Layout(m()), dealt_) << held;
     EXPECT_EQ(m().MoveCount, ++moves) << "an undo counts as a move";
     EXPECT_TRUE(button("TITLOS")->text().endsWith(QString("Moves = %1").arg(moves)));
     QTest::mouseClick(button("REDOBUT"), Qt::LeftButton);
-    EXPECT_EQ(m().Piles, moved_) << held;
+    EXPECT_EQ(Layout(m()), moved_) << held;
     ++moves;
   }
 }
 
 TEST_F(SolMoveMade, TitleButtonUndoButtonAndCtrlZUndo) {
   QTest::mouseClick(button("TITLOS"), Qt::LeftButton);
-  EXPECT_EQ(m().Piles, dealt_);
+  EXPECT_EQ(Layout(m()), dealt_);
   QTest::mouseClick(button("REDOBUT"), Qt::LeftButton);
   QTest::mouseClick(button("UNDOBUT"), Qt::LeftButton);
-  EXPECT_EQ(m().Piles, dealt_);
+  EXPECT_EQ(Layout(m()), dealt_);
   QTest::mouseClick(button("REDOBUT"), Qt::LeftButton);
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   QTest::keyClick(&form_, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(m().Piles, dealt_);
+  EXPECT_EQ(Layout(m()), dealt_);
 }
 
 TEST_F(TableWindow, AutoplaySwitchShowsOnMenuAndButton) {

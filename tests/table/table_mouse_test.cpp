@@ -51,7 +51,7 @@ TEST_F(SolTable, DragOntoAnAcceptingColumnMovesTheCard) {
 TEST_F(SolTable, DropOnBareFeltSnapsTheRunBackFanned) {
   playTheMove();  // the target column now ends in a run of two
   const Model before = m();
-  const QPoint felt(1100, 800);
+  const QPoint felt(1100, 500);
 
   press(onCard(target_));
   moveTo(onCard(target_) + QPoint(4, 4));
@@ -66,7 +66,7 @@ TEST_F(SolTable, DropOnBareFeltSnapsTheRunBackFanned) {
                         pictures.face(FaceIndexOf(m(), card_))));
   release(felt);
 
-  EXPECT_EQ(m().Piles, before.Piles);
+  EXPECT_EQ(Layout(m()), Layout(before));
   EXPECT_EQ(m().PileRules, before.PileRules);
   EXPECT_EQ(m().MoveCount, before.MoveCount);
   for (int k : {target_, card_}) {
@@ -122,7 +122,7 @@ TEST_F(SolTable, KeysWaitWhileACardIsHeld) {
   EXPECT_EQ(m().HistoryTop, before.HistoryTop);
   EXPECT_EQ(m().MoveCount, before.MoveCount);
   release(QPoint(1000, 700));
-  EXPECT_EQ(m().Piles, before.Piles);
+  EXPECT_EQ(Layout(m()), Layout(before));
   QTest::keyClick(&form_, Qt::Key_Backspace);  // once the card is down, the key undoes
   EXPECT_EQ(m().HistoryTop, before.HistoryTop - 1);
 }
@@ -136,7 +136,7 @@ TEST_F(SolTable, APressAfterALostReleaseFirstPutsTheRunDown) {
   ASSERT_GE(m().Sprites[card_].Top, kOffTableTop);
   // The release went to another window; the next press arrives with only its own button down.
   QTest::mousePress(&view(), Qt::LeftButton, {}, strip);
-  EXPECT_EQ(m().Piles, before.Piles);
+  EXPECT_EQ(Layout(m()), Layout(before));
   EXPECT_EQ(m().DragCard, target_) << "the new press lifts the run again";
   release(strip);
   EXPECT_EQ(m().Sprites[card_].Top, before.Sprites[card_].Top);

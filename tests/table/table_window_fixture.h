@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <optional>
+#include <vector>
 
 #include "model/model.h"
 #include "table/main_window.h"
@@ -79,6 +80,14 @@ class TableWindow : public ::testing::Test {
 
   TForm1 form_{Pace::Instant};
 };
+
+// The cards of every pile, bottom first; slots above a pile's count mean nothing and are left out.
+inline std::vector<std::vector<int>> Layout(const Model& m) {
+  std::vector<std::vector<int>> piles;
+  for (const Pile& p : m.Piles)
+    piles.emplace_back(p.Slot.begin() + 1, p.Slot.begin() + 1 + p.Count);
+  return piles;
+}
 
 // Sol: a face-up column top that the rules let go onto another column's top
 // (one rank lower, the other colour).
