@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QWindow>
 
 #include "games/new_game.h"
 #include "model/screen.h"
@@ -32,6 +33,8 @@ struct LiftedRunTable {
     s.Height = 18 * 12 + kCardHeight;
     view.resize(1920, 1080);
     view.show();
+    // Painting happens only once the platform has exposed the window.
+    while (!view.windowHandle()->isExposed()) QCoreApplication::processEvents();
     view.repaint();
     view.repaintChanges();
   }

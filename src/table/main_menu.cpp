@@ -8,10 +8,12 @@
 #include "engine/history.h"
 #include "engine/stock.h"
 #include "games/menu.h"
+#include "table/item_font_menu_bar.h"
 #include "table/main_window.h"
 
 void TForm1::buildMainMenu() {
-  QMenuBar* bar = menuBar();
+  auto* bar = new ItemFontMenuBar(this);
+  setMenuBar(bar);
   bar->setObjectName("MainMenu1");
 
   QMenu* games = bar->addMenu("Ziduzezov");
