@@ -49,6 +49,7 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
+  // No saved table is read yet: every start deals a new game.
   FormShow(m_, view_->screen(), [](Model&) { return false; });
   view_->repaintChanges();
   showChrome();

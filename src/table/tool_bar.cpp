@@ -48,7 +48,6 @@ void TForm1::buildToolBar() {
   bar->setContentsMargins(0, 0, 0, 0);
   bar->layout()->setContentsMargins(0, 0, 0, 0);
   bar->layout()->setSpacing(0);
-  bar->setStyleSheet("QToolBar { border: 0px; padding: 0px; spacing: 0px; }");
 
   // The buttons keep the places the table's layout was made for, hidden ones included.
   auto* strip = new QWidget(bar);

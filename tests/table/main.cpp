@@ -8,5 +8,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);  // tests close windows and go on
   return RUN_ALL_TESTS();
 }

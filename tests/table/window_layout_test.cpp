@@ -87,4 +87,9 @@ TEST_F(TableWindow, OpensOnADealtSolOne) {
   EXPECT_EQ(m().Piles[5].Count, 24);
 }
 
+TEST_F(TableWindow, ExitButtonClosesTheWindow) {
+  QTest::mouseClick(button("ENDPROGR"), Qt::LeftButton);
+  EXPECT_FALSE(form_.isVisible());
+}
+
 }  // namespace
