@@ -40,10 +40,11 @@ struct LiftedRunTable {
   }
 };
 
-LiftedRunTable& Table() {
-  static LiftedRunTable table;
-  return table;
-}
+// Made in main, after the application object and destroyed before it: widgets must not
+// outlive QApplication.
+LiftedRunTable* table = nullptr;
+
+LiftedRunTable& Table() { return *table; }
 
 void BM_DragFrame(benchmark::State& state) {
   LiftedRunTable& t = Table();
@@ -68,6 +69,8 @@ BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  LiftedRunTable lifted;
+  table = &lifted;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
