@@ -54,11 +54,7 @@ void DealThroughAndRecycle(Model& m, Screen& screen, int p) {
 // one, stock deals, a recycle where the stock allows it, three undos and a redo.
 Model PlayedGame(const GameEntry& entry, bool autoplay) {
   SilentScreen screen;
-  Model m = StartedModel();
-  m.GameKind = entry.Kind;
-  m.GameVariant = entry.Variant;
-  m.GameNumber = 4711;
-  NewGame(m, screen);
+  Model m = FreshDeal(entry.Kind, entry.Variant, 4711);
   m.AutoplayOn = autoplay;
   PlayHints(m, screen, 6);
   if (m.DealVisible) {

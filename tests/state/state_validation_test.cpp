@@ -205,12 +205,7 @@ TEST(DecodeState, RandomDamageIsRefusedOrPlaysSafely) {
   SilentScreen screen;
   std::vector<std::string> files;
   for (const GameEntry& entry : kGameEntries) {
-    Model m = StartedModel();
-    m.GameKind = entry.Kind;
-    m.GameVariant = entry.Variant;
-    m.GameNumber = 77;
-    NewGame(m, screen);
-    files.push_back(EncodeState(m));
+    files.push_back(EncodeState(FreshDeal(entry.Kind, entry.Variant, 77)));
   }
   files.push_back(EncodeState(MiniSol()));
   const int32_t values[] = {0, 1, -1, 2, 13, 32, 33, 50, 52, 53, 104, 105, 5000, 5001, kMin, kMax};

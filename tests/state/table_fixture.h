@@ -9,15 +9,14 @@
 #include <string>
 
 #include "engine/title.h"
+#include "games/new_game.h"
 #include "model/model.h"
 #include "model/sprites.h"
 
-// A model as the program has it right after start-up: Pow2 filled, sprites created.
+// A model as the program has it when it looks for the saved table: Pow2 filled, sprites created.
 inline Model StartedModel() {
   Model m;
-  FillPow2(m);
-  m.VersionText = "1.1";
-  CreateSprites(m);
+  PrepareTable(m);
   return m;
 }
 
