@@ -24,6 +24,8 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
+	@if [ -x build-bench/bench_view ]; then echo "Table view at device pixel ratio 2:"; \
+	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build-bench/bench_view || exit 1; fi
 	@bash bench/startup.sh build-bench
 
 clean:

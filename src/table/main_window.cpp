@@ -6,6 +6,7 @@
 
 #include "engine/history.h"
 #include "games/new_game.h"
+#include "table/startup_probe.h"
 #include "table/table_view.h"
 
 namespace {
@@ -28,6 +29,7 @@ TForm1::TForm1(Pace pace, QWidget* parent)
   buildMainMenu();
   buildToolBar();
   connect(view_, &TableView::tableChanged, this, &TForm1::showChrome);
+  WatchStartup(this, view_);
 }
 
 void TForm1::play(const std::function<void(Model&, Screen&)>& handler) {
