@@ -37,7 +37,11 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 std::string ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path dir = file.parent_path();
-  std::string temp_name = (dir / ("." + file.filename().string() + ".XXXXXX")).string();
+  // Built by appending: GCC 12 at -O3 warns, wrongly, about "." + std::string.
+  std::string hidden = ".";
+  hidden += file.filename().string();
+  hidden += ".XXXXXX";
+  std::string temp_name = (dir / hidden).string();
   const int fd = mkostemp(temp_name.data(), O_CLOEXEC);
   if (fd < 0) return Failure(file, errno);
 
