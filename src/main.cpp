@@ -1,12 +1,13 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "state/state_file.h"
 #include "table/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ziduzezov");
-  TForm1 form;
+  TForm1 form(Pace::RealTime, StateFilePath());
   // Sized to the screen first, so the table fills it also where no window manager maximises.
   if (const QScreen* screen = QApplication::primaryScreen()) {
     form.setGeometry(screen->availableGeometry());

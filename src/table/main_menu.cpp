@@ -8,6 +8,7 @@
 #include "engine/history.h"
 #include "engine/stock.h"
 #include "games/menu.h"
+#include "table/about_page.h"
 #include "table/item_font_menu_bar.h"
 #include "table/main_window.h"
 
@@ -28,7 +29,11 @@ void TForm1::buildMainMenu() {
 
   QMenu* game = bar->addMenu("Game");
   game->setObjectName("Game1");
-  game->addAction("Select Game")->setObjectName("SelectGame1");
+  QAction* select = game->addAction("Select Game");
+  select->setObjectName("SelectGame1");
+  connect(select, &QAction::triggered, this, [this] {
+    play([this](Model& m, Screen& screen) { SelectGame(this, m, screen, gameNumbers_); });
+  });
   QAction* restart = game->addAction("Restart Game");
   restart->setObjectName("RestartGame1");
   connect(restart, &QAction::triggered, this, [this] { play(RestartGame1Click); });
@@ -43,7 +48,9 @@ void TForm1::buildMainMenu() {
 
   QMenu* help = bar->addMenu("Help");
   help->setObjectName("Help1");
-  help->addAction("About")->setObjectName("About1");
+  QAction* about = help->addAction("About");
+  about->setObjectName("About1");
+  connect(about, &QAction::triggered, this, [this] { ShowAboutPage(this); });
 
   // DEAL is a command on the menu bar itself, bold like a default item, shown by Spider and
   // Easthaven only.

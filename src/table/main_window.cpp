@@ -2,10 +2,13 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QToolButton>
 
 #include "engine/history.h"
+#include "engine/mouse.h"
 #include "games/new_game.h"
+#include "state/state_file.h"
 #include "table/startup_probe.h"
 #include "table/table_view.h"
 
@@ -19,8 +22,8 @@ QString Caption(const std::string& utf8) {
 
 }  // namespace
 
-TForm1::TForm1(Pace pace, QWidget* parent)
-    : QMainWindow(parent), view_(new TableView(m_, pace, this)) {
+TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidget* parent)
+    : QMainWindow(parent), stateFile_(std::move(stateFile)), view_(new TableView(m_, pace, this)) {
   setObjectName("Form1");
   setWindowTitle("Ziduzezov 1.1");
   // No menu of tool bars to hide: the table's coordinates rely on the tool bar being there.
@@ -51,13 +54,25 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  // No saved table is read yet: every start deals a new game.
-  FormShow(m_, view_->screen(), [](Model&) { return false; });
+  FormShow(m_, view_->screen(),
+           [this](Model& m) { return stateFile_.has_value() && LoadState(m, *stateFile_); });
   view_->repaintChanges();
   showChrome();
 }
 
-bool TForm1::FormClose() { return true; }
+bool TForm1::FormClose() {
+  // No drag is in progress in a saved table: a lifted run is released where it is (dropped or
+  // sent back), a pending stock press is forgotten, a peek ends.
+  if (m_.DragCard > 0) CardMouseUp(m_, view_->screen());
+  m_.DragCard = 0;
+  m_.Sprites[DragSprite].Visible = false;
+  view_->repaintChanges();
+  if (!stateFile_) return true;
+  const std::string error = SaveState(m_, *stateFile_);
+  if (error.empty()) return true;
+  QMessageBox::critical(this, windowTitle(), QString::fromStdString(error));
+  return false;
+}
 
 void TForm1::closeEvent(QCloseEvent* event) {
   if (FormClose()) {

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "model/model.h"
+#include "table/game_number_dialog.h"
 #include "table/window_screen.h"
 
 class QAction;
@@ -16,7 +19,11 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(Pace pace = Pace::RealTime, QWidget* parent = nullptr);
+  // stateFile: where the table is saved at exit and read at start; none (the tests' default)
+  // deals a new game at start and saves nothing.
+  explicit TForm1(Pace pace = Pace::RealTime,
+                  std::optional<std::filesystem::path> stateFile = std::nullopt,
+                  QWidget* parent = nullptr);
 
   Model& model() { return m_; }
   TableView& view() { return *view_; }
@@ -26,8 +33,8 @@ class TForm1 : public QMainWindow {
   // is held by the mouse are ignored, so they cannot pull a pile from under the lifted run.
   void play(const std::function<void(Model&, Screen&)>& handler);
 
-  // Exit button and closing the window: what must happen before the program ends.
-  // Returns false to keep the window open.
+  // Exit button and closing the window: the table is saved before the program ends. Returns
+  // false, after showing the error, when the save failed: the window stays open, the game in play.
   bool FormClose();
 
  protected:
@@ -42,6 +49,8 @@ class TForm1 : public QMainWindow {
   void showChrome();
 
   Model m_;
+  std::optional<std::filesystem::path> stateFile_;
+  GameNumberHistory gameNumbers_;
   TableView* view_;
   bool shown_ = false;
   QAction* deal_ = nullptr;

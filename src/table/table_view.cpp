@@ -140,7 +140,9 @@ void TableView::mousePressEvent(QMouseEvent* event) {
   if (card != 0) {
     const Sprite& s = m_.Sprites[card];
     CardMouseDown(m_, screen_, card, right, Point{at.X - s.Left, at.Y - s.Top}, at);
-  } else if (!right) {
+  } else if (right) {
+    CardMouseDown(m_, screen_, 0, true, Point{}, at);  // the peek over bare felt shows card 1
+  } else {
     const int placeholder = PlaceholderUnder(m_, at);
     if (placeholder >= 0) EmptyStockMouseDown(m_, screen_, placeholder);
   }
