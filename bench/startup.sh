@@ -22,8 +22,9 @@ done
 scratch=$(mktemp -d)
 xvfb=
 trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
-# Xvfb picks a free display itself: other builders on this machine may run their own.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# Xvfb picks a free display itself (other builders on this machine may run their own) and never
+# resets between clients, which could refuse a start that comes just as the last one ended.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
