@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "engine/autoplay.h"
@@ -233,8 +234,9 @@ void SaveFullHistory(benchmark::State& state) {
       break;
     }
   }
-  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
-  std::filesystem::remove(file);
+  std::error_code error;
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file, error));
+  std::filesystem::remove(file, error);
 }
 
 void LoadFullHistory(benchmark::State& state) {
@@ -249,7 +251,8 @@ void LoadFullHistory(benchmark::State& state) {
       break;
     }
   }
-  std::filesystem::remove(file);
+  std::error_code error;
+  std::filesystem::remove(file, error);
   if (m.HistoryEnd != kHistorySize) state.SkipWithError("the history did not come back");
 }
 
