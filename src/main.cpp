@@ -2,6 +2,7 @@
 #include <QScreen>
 
 #include "state/state_file.h"
+#include "table/close_on_signal.h"
 #include "table/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -13,5 +14,6 @@ int main(int argc, char* argv[]) {
     form.setGeometry(screen->availableGeometry());
   }
   form.showMaximized();
+  CloseOnTerminationSignals(&form);
   return app.exec();
 }

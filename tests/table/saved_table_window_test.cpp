@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "engine/history.h"
 #include "games/menu.h"
 #include "state/state_file.h"
+#include "table/close_on_signal.h"
 #include "table_window_fixture.h"
 
 namespace {
@@ -107,6 +109,20 @@ TEST_F(SavedTable, AFailedSaveShowsTheErrorAndKeepsTheGameOpen) {
   EXPECT_FALSE(form->close());
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(shown.contains("DAXLOSOLITAIRE.INI")) << shown.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SavedTable, TerminationSignalClosesTheWindowAndSavesTheTable) {
+  auto form = open();
+  CloseOnTerminationSignals(form.get());
+  std::raise(SIGTERM);
+  EXPECT_TRUE(QTest::qWaitFor([&form] { return !form->isVisible(); }));
+  Model restored;
+  EXPECT_TRUE(LoadState(restored, stateFile()));
+  EXPECT_EQ(Layout(restored), Layout(form->model()));
 }
 
 }  // namespace
