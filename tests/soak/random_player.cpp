@@ -459,30 +459,76 @@ Gesture RandomPlayer::KeysDuringPress(Model& m, Screen& screen, std::vector<Acti
   return Gesture::KeysDuringPress;
 }
 
+GestureMix GestureMix::Everything() {
+  GestureMix mix;
+  auto set = [&mix](Gesture g, int share) { mix.share[static_cast<int>(g)] = share; };
+  set(Gesture::FittingDrag, 340);
+  set(Gesture::AnyDrag, 140);
+  set(Gesture::StockClick, 120);
+  set(Gesture::EmptyStock, 50);
+  set(Gesture::Peek, 50);
+  set(Gesture::KeysDuringPress, 40);
+  set(Gesture::Undo, 110);
+  set(Gesture::Redo, 60);
+  set(Gesture::Hint, 40);
+  set(Gesture::Deal, 25);
+  set(Gesture::Autoplay, 22);
+  set(Gesture::Restart, 3);
+  return mix;
+}
+
+GestureMix GestureMix::LongHistory() {
+  GestureMix mix = Everything();
+  auto set = [&mix](Gesture g, int share) { mix.share[static_cast<int>(g)] = share; };
+  set(Gesture::StockClick, 250);
+  set(Gesture::KeysDuringPress, 0);
+  set(Gesture::Undo, 10);
+  set(Gesture::Redo, 10);
+  set(Gesture::Deal, 0);
+  set(Gesture::Autoplay, 0);
+  set(Gesture::Restart, 0);
+  return mix;
+}
+
+Gesture RandomPlayer::Repeat(Model& m, Screen& screen, std::vector<Action>& log, Action::Kind kind,
+                             Gesture g) {
+  const int times = draw_.Chance(20) ? 2 + draw_.Below(5) : 1;
+  for (int i = 0; i < times; ++i) Act(m, screen, log, Action::Of(kind));
+  return g;
+}
+
 Gesture RandomPlayer::PlayGesture(Model& m, Screen& screen, std::vector<Action>& log) {
-  int roll = draw_.Below(1000);
-  auto within = [&roll](int share) {
-    roll -= share;
-    return roll < 0;
-  };
-  if (within(340)) return FittingDrag(m, screen, log);
-  if (within(140)) return AnyDrag(m, screen, log);
-  if (within(120)) return StockClick(m, screen, log);
-  if (within(50)) return EmptyStock(m, screen, log);
-  if (within(50)) return Peek(m, screen, log);
-  if (within(40)) return KeysDuringPress(m, screen, log);
-  auto repeat = [&](Action::Kind kind, Gesture g) {
-    const int times = draw_.Chance(20) ? 2 + draw_.Below(5) : 1;
-    for (int i = 0; i < times; ++i) Act(m, screen, log, Action::Of(kind));
-    return g;
-  };
-  if (within(110)) return repeat(Action::Kind::Undo, Gesture::Undo);
-  if (within(60)) return repeat(Action::Kind::Redo, Gesture::Redo);
-  if (within(40)) return repeat(Action::Kind::Hint, Gesture::Hint);
-  if (within(25)) return repeat(Action::Kind::Deal, Gesture::Deal);
-  if (within(22)) {
-    Act(m, screen, log, Action::Of(Action::Kind::Autoplay));
-    return Gesture::Autoplay;
+  int total = 0;
+  for (int share : mix_.share) total += share;
+  int roll = draw_.Below(total);
+  int kind = 0;
+  while (kind < kGestureKinds - 1 && roll >= mix_.share[kind]) roll -= mix_.share[kind++];
+  switch (static_cast<Gesture>(kind)) {
+    case Gesture::FittingDrag:
+      return FittingDrag(m, screen, log);
+    case Gesture::AnyDrag:
+      return AnyDrag(m, screen, log);
+    case Gesture::StockClick:
+      return StockClick(m, screen, log);
+    case Gesture::EmptyStock:
+      return EmptyStock(m, screen, log);
+    case Gesture::Peek:
+      return Peek(m, screen, log);
+    case Gesture::KeysDuringPress:
+      return KeysDuringPress(m, screen, log);
+    case Gesture::Undo:
+      return Repeat(m, screen, log, Action::Kind::Undo, Gesture::Undo);
+    case Gesture::Redo:
+      return Repeat(m, screen, log, Action::Kind::Redo, Gesture::Redo);
+    case Gesture::Hint:
+      return Repeat(m, screen, log, Action::Kind::Hint, Gesture::Hint);
+    case Gesture::Deal:
+      return Repeat(m, screen, log, Action::Kind::Deal, Gesture::Deal);
+    case Gesture::Autoplay:
+      Act(m, screen, log, Action::Of(Action::Kind::Autoplay));
+      return Gesture::Autoplay;
+    case Gesture::Restart:
+      break;
   }
   Act(m, screen, log, Action::Of(Action::Kind::Restart));
   return Gesture::Restart;

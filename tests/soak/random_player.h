@@ -4,6 +4,7 @@
 // played can be replayed call for call.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -92,10 +93,22 @@ enum class Gesture {
   KeysDuringPress,  // Backspace or another button while a press is held
   Restart,
 };
+constexpr int kGestureKinds = 12;
+
+// How often the player makes each kind of gesture, in shares of the whole (indexed by Gesture).
+struct GestureMix {
+  std::array<int, kGestureKinds> share{};
+  // Everything a player can do, the moves the rules take most often.
+  static GestureMix Everything();
+  // No Deal command, no restart and little undo, so that records pile up into a long history.
+  static GestureMix LongHistory();
+};
 
 class RandomPlayer {
  public:
-  RandomPlayer(uint64_t seed, ReloadTable reload = nullptr) : draw_(seed), reload_(reload) {}
+  RandomPlayer(uint64_t seed, ReloadTable reload = nullptr,
+               GestureMix mix = GestureMix::Everything())
+      : draw_(seed), reload_(reload), mix_(mix) {}
 
   // Plays one whole gesture (a press ends with its release) and appends its actions to `log`.
   Gesture PlayGesture(Model& m, Screen& screen, std::vector<Action>& log);
@@ -124,8 +137,11 @@ class RandomPlayer {
   Gesture Peek(Model& m, Screen& screen, std::vector<Action>& log);
   Gesture KeysDuringPress(Model& m, Screen& screen, std::vector<Action>& log);
 
+  Gesture Repeat(Model& m, Screen& screen, std::vector<Action>& log, Action::Kind kind, Gesture g);
+
   Draw draw_;
   ReloadTable reload_;
+  GestureMix mix_;
   Point client_{1920, 1080};
 };
 

@@ -85,12 +85,13 @@ SoakReport SoakGame(const GameStart& start, uint64_t seed, const SoakPlan& plan)
   TableWatch watch(m);
   Beside beside;
   SilentScreen screen;
-  RandomPlayer player(seed, plan.reload);
+  RandomPlayer player(seed, plan.reload, plan.mix);
   player.watch = [&](const Model& now, const Action& a) {
     watch.Observe(now, a);
     beside.Follow(a, now);
   };
   SoakStats& stats = report.stats;
+  const int dealtToFoundations = FoundationCards(m);
   int foundationCards = 0;
   int suitsRemoved = 0;
   for (int g = 0; g < plan.gestures && watch.Sound() && beside.Fault().empty(); ++g) {
@@ -107,7 +108,7 @@ SoakReport SoakGame(const GameStart& start, uint64_t seed, const SoakPlan& plan)
       player.Reload(m, screen, report.game.actions);
       ++stats.reloads;
     }
-    foundationCards = std::max(foundationCards, FoundationCards(m));
+    foundationCards = std::max(foundationCards, FoundationCards(m) - dealtToFoundations);
     suitsRemoved = std::max(suitsRemoved, SuitsRemoved(m));
     stats.longestHistory = std::max(stats.longestHistory, m.HistoryEnd);
   }

@@ -14,6 +14,7 @@ struct SoakPlan {
   int reloadPercent = 0;        // share of gestures after which the table is saved and reloaded
   int followGestures = 40;      // how long a reloaded table is played beside the one it replaced
   ReloadTable reload = nullptr;
+  GestureMix mix = GestureMix::Everything();
 };
 
 // What a soak did, to show that the games really went somewhere.
@@ -23,7 +24,7 @@ struct SoakStats {
   int64_t moves = 0;  // moves counted (drops, deals, autoplay, undo and redo)
   int64_t historyChecks = 0;
   int64_t reloads = 0;
-  int64_t foundationCards = 0;  // the most cards the foundations held at once, summed
+  int64_t foundationCards = 0;  // the most cards played to the foundations at once, summed
   int64_t suitsRemoved = 0;     // Spider suits that left the table
   int longestHistory = 0;
   void Add(const SoakStats& other);

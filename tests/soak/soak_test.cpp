@@ -44,9 +44,9 @@ class SoakEntry : public testing::TestWithParam<GameEntry> {};
 
 TEST_P(SoakEntry, RandomPlayKeepsTheTableSound) {
   const GameEntry& entry = GetParam();
-  const int games = 6 * Scale();
+  const int games = 16 * Scale();
   SoakPlan plan;
-  plan.gestures = 1500;
+  plan.gestures = 3000;
   SoakStats total;
   Draw numbers(std::hash<std::string>{}(entry.Name));
   for (int i = 0; i < games; ++i) {
@@ -69,8 +69,28 @@ TEST_P(SoakEntry, RandomPlayKeepsTheTableSound) {
     EXPECT_GT(total.suitsRemoved, 0);
   }
   if (entry.Kind != kSpider && entry.Kind != kPyramid13 && entry.Kind != kPyramidPlusMinus) {
-    EXPECT_GT(total.foundationCards, 4 * games);
+    EXPECT_GT(total.foundationCards, 2 * games);
   }
+}
+
+// Long games of moves and stock clicks with little undo and no Deal command: the history fills
+// up to its 5000 records, drops its oldest, and every record it keeps still undoes and redoes.
+TEST_P(SoakEntry, LongGamesKeepEveryRecordUndoable) {
+  const GameEntry& entry = GetParam();
+  SoakPlan plan;
+  plan.gestures = 10000;
+  plan.historyCheckPercent = 0;
+  plan.mix = GestureMix::LongHistory();
+  SoakStats total;
+  for (int i = 0; i < Scale(); ++i) {
+    const GameStart start{entry.Name, 4711 + i, i % 2 == 1};
+    const uint64_t seed = 1000003ull * static_cast<uint64_t>(i + 1);
+    const SoakReport report = SoakGame(start, seed, plan);
+    ASSERT_TRUE(report.faults.empty()) << Describe(report, seed);
+    total.Add(report.stats);
+  }
+  std::cout << entry.Name << ": " << total.actions << " actions, longest history "
+            << total.longestHistory << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEntries, SoakEntry, testing::ValuesIn(kGameEntries),
