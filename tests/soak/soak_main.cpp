@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "soak/soak_game.h"
+#include "soak/state_reload.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ int Replay(const char* path) {
     std::cerr << path << " is not a played list\n";
     return 2;
   }
-  const std::vector<std::string> faults = ReplayGame(*game);
+  const std::vector<std::string> faults = ReplayGame(*game, ReloadThroughStateFile);
   for (const std::string& fault : faults) std::cout << fault << "\n";
   std::cout << game->actions.size() << " actions replayed, " << faults.size() << " faults\n";
   return faults.empty() ? 0 : 1;

@@ -8,6 +8,7 @@
 
 #include "games/menu.h"
 #include "soak/soak_game.h"
+#include "soak/state_reload.h"
 
 // Names the entry in the test's output.
 void PrintTo(const GameEntry& entry, std::ostream* out) { *out << entry.Name; }
@@ -47,6 +48,8 @@ TEST_P(SoakEntry, RandomPlayKeepsTheTableSound) {
   const int games = 16 * Scale();
   SoakPlan plan;
   plan.gestures = 3000;
+  plan.reload = ReloadThroughStateFile;
+  plan.reloadPercent = 2;
   SoakStats total;
   Draw numbers(std::hash<std::string>{}(entry.Name));
   for (int i = 0; i < games; ++i) {
@@ -59,9 +62,9 @@ TEST_P(SoakEntry, RandomPlayKeepsTheTableSound) {
   }
   std::cout << entry.Name << ": " << games << " games, " << total.gestures << " gestures, "
             << total.actions << " actions, " << total.moves << " moves counted, "
-            << total.historyChecks << " whole-history checks, longest history "
-            << total.longestHistory << ", foundation cards " << total.foundationCards
-            << ", Spider suits removed " << total.suitsRemoved << "\n";
+            << total.historyChecks << " whole-history checks, " << total.reloads
+            << " reloads, longest history " << total.longestHistory << ", foundation cards "
+            << total.foundationCards << ", Spider suits removed " << total.suitsRemoved << "\n";
   // The player gets somewhere: moves are made, and cards reach the foundations (Spider: whole
   // suits leave) in the games that have them.
   EXPECT_GT(total.moves, total.gestures / 4);
