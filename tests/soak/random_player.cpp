@@ -480,10 +480,14 @@ GestureMix GestureMix::Everything() {
 GestureMix GestureMix::LongHistory() {
   GestureMix mix = Everything();
   auto set = [&mix](Gesture g, int share) { mix.share[static_cast<int>(g)] = share; };
+  set(Gesture::FittingDrag, 600);
+  set(Gesture::AnyDrag, 60);
   set(Gesture::StockClick, 250);
+  set(Gesture::Peek, 20);
   set(Gesture::KeysDuringPress, 0);
   set(Gesture::Undo, 10);
   set(Gesture::Redo, 10);
+  set(Gesture::Hint, 10);
   set(Gesture::Deal, 0);
   set(Gesture::Autoplay, 0);
   set(Gesture::Restart, 0);

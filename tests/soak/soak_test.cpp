@@ -94,6 +94,10 @@ TEST_P(SoakEntry, LongGamesKeepEveryRecordUndoable) {
   }
   std::cout << entry.Name << ": " << total.actions << " actions, longest history "
             << total.longestHistory << "\n";
+  // The Pyramids run out of moves long before; every other game fills the history.
+  if (entry.Kind != kPyramid13 && entry.Kind != kPyramidPlusMinus) {
+    EXPECT_EQ(total.longestHistory, kHistorySize);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllEntries, SoakEntry, testing::ValuesIn(kGameEntries),
