@@ -1,6 +1,7 @@
 // makestate ENTRY_NAME NUMBER ACTIONS PATH: deals game NUMBER of the menu entry named ENTRY_NAME
 // (e.g. Spider1), plays ACTIONS actions of a seeded random player on it and writes its state
-// file to PATH; the same arguments always write the same file. The player gives no Deal command and
+// file to PATH; the same arguments always write the same file. makestate --entries lists the
+// entry names. The player gives no Deal command and
 // rarely undoes, so a long game leaves a long history (bench/startup.sh, the fuzzer's seed files).
 #include <charconv>
 #include <cstdio>
@@ -32,7 +33,7 @@ uint64_t SeedOf(const char* name, int32_t number) {
 
 int Usage() {
   std::fputs(
-      "usage: makestate ENTRY_NAME NUMBER ACTIONS PATH\n"
+      "usage: makestate ENTRY_NAME NUMBER ACTIONS PATH | makestate --entries\n"
       "  NUMBER 1..99999, ACTIONS 0 or more; ENTRY_NAME one of:\n",
       stderr);
   for (const GameEntry& entry : kGameEntries) {
@@ -44,6 +45,10 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--entries") == 0) {
+    for (const GameEntry& entry : kGameEntries) std::printf("%s\n", entry.Name);
+    return 0;
+  }
   int32_t number = 0;
   int32_t actions = 0;
   if (argc != 5 || EntryNamed(argv[1]) == nullptr || !ParseNumber(argv[2], number) || number < 1 ||
