@@ -1,6 +1,17 @@
-#include <cstdio>
+#include <QApplication>
+#include <QScreen>
 
-int main() {
-  std::puts("Ziduzezov 1.1: the table window is not built yet.");
-  return 0;
+#include "state/state_file.h"
+#include "table/main_window.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Ziduzezov");
+  TForm1 form(Pace::RealTime, StateFilePath());
+  // Sized to the screen first, so the table fills it also where no window manager maximises.
+  if (const QScreen* screen = QApplication::primaryScreen()) {
+    form.setGeometry(screen->availableGeometry());
+  }
+  form.showMaximized();
+  return app.exec();
 }

@@ -1,0 +1,107 @@
+#include "pictures/card_face.h"
+
+#include <array>
+#include <vector>
+
+#include "model/model.h"
+#include "pictures/court_panel.h"
+#include "pictures/rank_letters.h"
+#include "pictures/suit_signs.h"
+
+namespace {
+
+// The corner index sits within the top 16 pixels so it reads on a column fanned 18 pixels.
+constexpr QPointF kIndexRankCentre(8.5, 9.5);
+constexpr QPointF kIndexSuitCentre(21, 9.5);
+constexpr qreal kIndexRankHeight = 13;
+constexpr qreal kIndexStroke = 1.8;
+constexpr qreal kIndexSuitHeight = 11;
+
+// Pip columns and the top and bottom pip rows.
+constexpr std::array<qreal, 3> kPipColumn = {19.5, 35.5, 51.5};
+constexpr qreal kPipTop = 25;
+constexpr qreal kPipBottom = 71;
+constexpr qreal kPipHeight = 12;
+
+struct Pip {
+  int column;  // 0 left, 1 centre, 2 right
+  qreal row;   // 0 top row .. 1 bottom row
+};
+
+// The usual pip layouts of the Two to the Ten.
+const std::vector<Pip>& PipLayout(int rank) {
+  static const std::array<std::vector<Pip>, 9> layouts = {{
+      {{1, 0}, {1, 1}},
+      {{1, 0}, {1, 0.5}, {1, 1}},
+      {{0, 0}, {2, 0}, {0, 1}, {2, 1}},
+      {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}},
+      {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}},
+      {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}},
+      {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}},
+      {{0, 0},
+       {2, 0},
+       {0, 1.0 / 3},
+       {2, 1.0 / 3},
+       {1, 0.5},
+       {0, 2.0 / 3},
+       {2, 2.0 / 3},
+       {0, 1},
+       {2, 1}},
+      {{0, 0},
+       {2, 0},
+       {1, 1.0 / 6},
+       {0, 1.0 / 3},
+       {2, 1.0 / 3},
+       {0, 2.0 / 3},
+       {2, 2.0 / 3},
+       {1, 5.0 / 6},
+       {0, 1},
+       {2, 1}},
+  }};
+  return layouts[rank - 2];
+}
+
+void DrawIndex(QPainter& p, int rank, int suit) {
+  const QColor colour = SuitColour(suit);
+  DrawRank(p, rank, kIndexRankCentre, kIndexRankHeight, kIndexStroke, colour);
+  DrawSuitSign(p, suit, kIndexSuitCentre, kIndexSuitHeight, colour);
+}
+
+void DrawPips(QPainter& p, int rank, int suit) {
+  for (const Pip& pip : PipLayout(rank)) {
+    const QPointF centre(kPipColumn[pip.column], kPipTop + pip.row * (kPipBottom - kPipTop));
+    // Pips below the middle face the other end of the card, as on printed cards.
+    DrawSuitSign(p, suit, centre, kPipHeight, SuitColour(suit), pip.row > 0.5);
+  }
+}
+
+}  // namespace
+
+QRectF CardOutline() { return QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1); }
+
+void DrawCardGround(QPainter& p, const QColor& ground) {
+  p.save();
+  p.setPen(QPen(QColor(112, 112, 112), 1));
+  p.setBrush(ground);
+  p.drawRoundedRect(CardOutline(), kCardCornerRadius, kCardCornerRadius);
+  p.restore();
+}
+
+void DrawFace(QPainter& p, int rank, int suit) {
+  DrawCardGround(p, Qt::white);
+  DrawIndex(p, rank, suit);
+  p.save();
+  p.translate(kCardWidth, kCardHeight);
+  p.rotate(180);
+  DrawIndex(p, rank, suit);
+  p.restore();
+
+  const QPointF middle(kCardWidth / 2.0, kCardHeight / 2.0);
+  if (rank == 1) {
+    DrawSuitSign(p, suit, middle, 36, SuitColour(suit));
+  } else if (rank <= 10) {
+    DrawPips(p, rank, suit);
+  } else {
+    DrawCourtPanel(p, rank, suit);
+  }
+}

@@ -1,0 +1,7 @@
+// The framed panel in the middle of a Jack, Queen or King: a headpiece of its own per rank,
+// the rank's letter large, and the suit sign.
+#pragma once
+
+#include <QPainter>
+
+void DrawCourtPanel(QPainter& p, int rank, int suit);

@@ -1,0 +1,62 @@
+// TForm1: the one window of the game. It owns the model, shows the table in its central view,
+// and runs the engine's handlers from the menu, the tool bar and the keyboard.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "model/model.h"
+#include "table/game_number_dialog.h"
+#include "table/window_screen.h"
+
+class QAction;
+class QToolButton;
+class TableView;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // stateFile: where the table is saved at exit and read at start; none (the tests' default)
+  // deals a new game at start and saves nothing.
+  explicit TForm1(Pace pace = Pace::RealTime,
+                  std::optional<std::filesystem::path> stateFile = std::nullopt,
+                  QWidget* parent = nullptr);
+
+  Model& model() { return m_; }
+  TableView& view() { return *view_; }
+
+  // Runs a handler of the engine on the model, then shows what it changed: the table, the
+  // title button, the DEAL item and the autoplay switch. Commands that arrive while a card
+  // is held by the mouse are ignored, so they cannot pull a pile from under the lifted run.
+  void play(const std::function<void(Model&, Screen&)>& handler);
+
+  // Exit button and closing the window: the table is saved before the program ends. Returns
+  // false, after showing the error, when the save failed: the window stays open, the game in play.
+  bool FormClose();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void buildMainMenu();
+  void buildToolBar();
+  // Shows the model's title text, DEAL item and autoplay switch on the window's controls.
+  void showChrome();
+
+  Model m_;
+  std::optional<std::filesystem::path> stateFile_;
+  GameNumberHistory gameNumbers_;
+  TableView* view_;
+  bool shown_ = false;
+  QAction* deal_ = nullptr;
+  QAction* autoplay_ = nullptr;
+  QToolButton* titlos_ = nullptr;
+  QToolButton* fanariAutoplay_ = nullptr;
+  QToolButton* fanariRed_ = nullptr;
+  QToolButton* fanariGreen_ = nullptr;
+};

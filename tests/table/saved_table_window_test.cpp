@@ -1,0 +1,112 @@
+// The window saves the table when it closes and puts it back when it opens again.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+
+#include "engine/autoplay.h"
+#include "engine/history.h"
+#include "games/menu.h"
+#include "state/state_file.h"
+#include "table_window_fixture.h"
+
+namespace {
+
+class SavedTable : public ::testing::Test {
+ protected:
+  std::filesystem::path stateFile() const {
+    return std::filesystem::path(dir_.path().toStdString()) / "ziduzezov" / "DAXLOSOLITAIRE.INI";
+  }
+
+  std::unique_ptr<TForm1> open() {
+    auto form = std::make_unique<TForm1>(Pace::Instant, stateFile());
+    form->resize(1200, 900);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    return form;
+  }
+
+  // Sol 1 with a column move made and undone, so there is something to redo.
+  void playSomeMoves(TForm1& form) {
+    Model& m = form.model();
+    for (int number = 1; number < 200; ++number) {
+      form.play([number](Model& model, Screen& screen) {
+        model.GameNumber = number;
+        RestartGame1Click(model, screen);
+      });
+      if (const std::optional<ColumnMove> move = SolColumnMove(m)) {
+        QTest::mousePress(&form.view(), Qt::LeftButton, {}, centreOf(m, TopCard(m, move->from)));
+        QTest::mouseMove(&form.view(), centreOf(m, TopCard(m, move->to)));
+        QTest::mouseRelease(&form.view(), Qt::LeftButton, {}, centreOf(m, TopCard(m, move->to)));
+        break;
+      }
+    }
+    ASSERT_EQ(m.HistoryEnd, 1);
+    form.play(UndoMove);
+    ASSERT_EQ(m.HistoryTop, 0);
+  }
+
+  static QPoint centreOf(const Model& m, int card) {
+    return ViewRect(m.Sprites[card < 0 ? -card : card]).topLeft() + QPoint(30, 8);
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(SavedTable, ClosingAndOpeningAgainShowsTheSameTableWithItsRedo) {
+  Model saved;
+  {
+    auto form = open();
+    playSomeMoves(*form);
+    form->play(Autoplay1Click);
+    saved = form->model();
+    ASSERT_TRUE(form->close());
+  }
+  ASSERT_TRUE(std::filesystem::exists(stateFile()));
+  auto again = open();
+  const Model& m = again->model();
+  EXPECT_EQ(Layout(m), Layout(saved));
+  EXPECT_EQ(m.PileRules, saved.PileRules);
+  EXPECT_EQ(m.GameNumber, saved.GameNumber);
+  EXPECT_TRUE(m.AutoplayOn);
+  EXPECT_EQ(again->findChild<QToolButton*>("TITLOS")->text().toStdString(), m.TitleText);
+  again->play(RedoMove);
+  EXPECT_EQ(m.HistoryTop, 1) << "the undone move can still be redone";
+}
+
+TEST_F(SavedTable, ClosingDuringADragSavesNoParkedCard) {
+  auto form = open();
+  Model& m = form->model();
+  form->play([](Model& model, Screen& screen) { ChooseGame(model, screen, kGameEntries[3]); });
+  const int card = TopCard(m, 20);  // Sol Double's last column: its top card can always be lifted
+  QTest::mousePress(&form->view(), Qt::LeftButton, {}, centreOf(m, card));
+  QTest::mouseMove(&form->view(), centreOf(m, card) + QPoint(300, 400));
+  ASSERT_GT(m.DragCard, 0);
+  ASSERT_TRUE(form->close());
+  Model restored = m;
+  ASSERT_TRUE(LoadState(restored, stateFile()));
+  for (int k = 1; k <= restored.CardCount; ++k) {
+    EXPECT_LT(restored.Sprites[k].Top, kOffTableTop) << "card " << k << " stays out of sight";
+  }
+  EXPECT_EQ(restored.Sprites[card].Top, restored.PileRules[20].Top) << "the run went back";
+  EXPECT_FALSE(restored.Sprites[DragSprite].Visible);
+}
+
+TEST_F(SavedTable, AFailedSaveShowsTheErrorAndKeepsTheGameOpen) {
+  std::filesystem::create_directories(stateFile());  // the file's name is taken by a directory
+  auto form = open();
+  QString shown;
+  QTimer::singleShot(0, [&shown] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      shown = box->text();
+      box->accept();
+    }
+  });
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(shown.contains("DAXLOSOLITAIRE.INI")) << shown.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The window's controls: caption, menu bar, tool bar places, and where the table lies.
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "games/menu.h"
+#include "table_window_fixture.h"
+
+namespace {
+
+TEST_F(TableWindow, ToolBarButtonsKeepTheirPlaces) {
+  struct Place {
+    const char* name;
+    int x;
+    int width;
+    const char* hint;
+    bool visible;
+  } places[] = {
+      {"ENDPROGR", 0, 33, "Exit", true},
+      {"NEWGAME", 33, 33, "New", true},
+      {"FANARI_AUTOPLAY", 66, 33, "Autoplay", true},
+      {"FANARI_RED", 99, 33, "Autoplay", false},
+      {"FANARI_GREEN", 132, 33, "", false},
+      {"REDOBUT", 165, 88, "", true},
+      {"UNDOBUT", 253, 135, "", true},
+      {"NEXTMOVE", 388, 49, "Next Move", true},
+      {"TITLOS", 437, 490, "Undo", true},
+  };
+  auto* bar = form_.findChild<QToolBar*>("ToolBar1");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->height(), kToolBarHeight);
+  for (const Place& p : places) {
+    QToolButton* b = button(p.name);
+    ASSERT_NE(b, nullptr);
+    const QPoint at = b->mapTo(bar, QPoint(0, 0));
+    EXPECT_EQ(at, QPoint(p.x, 2)) << p.name;
+    EXPECT_EQ(b->size(), QSize(p.width, 25)) << p.name;
+    EXPECT_EQ(b->toolTip(), p.hint) << p.name;
+    EXPECT_EQ(b->isVisible(), p.visible) << p.name;
+  }
+  EXPECT_EQ(button("REDOBUT")->text(), "   R e d o");
+  EXPECT_EQ(button("UNDOBUT")->text(), "   U n d o");
+  EXPECT_TRUE(button("TITLOS")->autoRaise());
+  EXPECT_EQ(button("TITLOS")->font().pointSize(), 12);
+  EXPECT_EQ(button("TITLOS")->text(), QString::fromUtf8(m().TitleText));
+  EXPECT_TRUE(button("TITLOS")->text().startsWith("S o l   1  \u00D2  # "));
+
+  // The table starts where the tool bar ends: model y 29 is the view's first row.
+  EXPECT_EQ(view().mapTo(&form_, QPoint(0, 0)).y(), bar->mapTo(&form_, QPoint(0, 0)).y() + 29);
+  EXPECT_EQ(form_.windowTitle(), "Ziduzezov 1.1");
+}
+
+TEST_F(TableWindow, MenusHoldTheGamesAndCommands) {
+  QMenuBar* bar = form_.menuBar();
+  EXPECT_EQ(bar->objectName(), "MainMenu1");
+  const QList<QAction*> top = bar->actions();
+  ASSERT_EQ(top.size(), 4);
+  EXPECT_EQ(top[0]->text(), "Ziduzezov");
+  EXPECT_EQ(top[1]->text(), "Game");
+  EXPECT_EQ(top[2]->text(), "Help");
+  EXPECT_EQ(top[3], action("DEAL"));
+  EXPECT_TRUE(top[3]->font().bold());
+  EXPECT_FALSE(top[3]->isVisible());  // Sol shows no DEAL
+
+  const QList<QAction*> games = form_.findChild<QMenu*>("SOLITAIRE1")->actions();
+  ASSERT_EQ(games.size(), 17);
+  for (int i = 0; i < 17; ++i) {
+    EXPECT_EQ(games[i]->objectName(), kGameEntries[i].Name);
+    EXPECT_EQ(games[i]->text(), kGameEntries[i].Caption);
+  }
+  EXPECT_EQ(games[0]->text(), "S o l   3");
+  EXPECT_EQ(games[16]->text(), "Pyramid   +1 -1");
+
+  QStringList commands;
+  for (QAction* a : form_.findChild<QMenu*>("Game1")->actions()) commands << a->objectName();
+  EXPECT_EQ(commands, QStringList({"SelectGame1", "RestartGame1", "Autoplay1", "UndoBackspace1"}));
+  EXPECT_TRUE(action("Autoplay1")->isCheckable());
+  EXPECT_EQ(action("UndoBackspace1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(form_.findChild<QMenu*>("Help1")->actions().value(0), action("About1"));
+}
+
+TEST_F(TableWindow, OpensOnADealtSolOne) {
+  EXPECT_EQ(m().GameKind, kSol);
+  EXPECT_EQ(m().GameVariant, 1);
+  EXPECT_EQ(m().MoveCount, 0);
+  EXPECT_GT(m().GameNumber, 0);
+  EXPECT_EQ(m().Piles[5].Count, 24);
+}
+
+TEST_F(TableWindow, ExitButtonClosesTheWindow) {
+  QTest::mouseClick(button("ENDPROGR"), Qt::LeftButton);
+  EXPECT_FALSE(form_.isVisible());
+}
+
+}  // namespace
