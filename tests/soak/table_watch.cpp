@@ -97,8 +97,9 @@ void TableWatch::CheckHistory(const Model& m) {
   const int top = t.HistoryTop;
   for (int i = top; i > 0; --i) {
     UndoMove(t, screen);
-    if (t.HistoryTop != i - 1)
+    if (t.HistoryTop != i - 1) {
       return Fault(at + "the undo of record " + std::to_string(i) + " was refused");
+    }
     const std::string fault = FirstFault(t, origins_);
     if (!fault.empty()) {
       return Fault(at + "after the undo of record " + std::to_string(i) + ": " + fault);
@@ -109,22 +110,21 @@ void TableWatch::CheckHistory(const Model& m) {
     Fault(at + "undoing all " + std::to_string(top) +
           " records does not lead to the table the history started from: " + difference);
   }
-  for (int i = 1; i <= t.HistoryEnd; ++i) {
-    if (i - 1 == top && !SameTable(t, m, &difference)) {
+  for (int redone = 0;; ++redone) {
+    if (redone == top && !SameTable(t, m, &difference)) {
       return Fault(at + "redoing " + std::to_string(top) +
                    " records does not lead back to the table: " + difference);
     }
+    if (redone == t.HistoryEnd) return;
     RedoMove(t, screen);
-    if (t.HistoryTop != i)
+    const int i = redone + 1;
+    if (t.HistoryTop != i) {
       return Fault(at + "the redo of record " + std::to_string(i) + " was refused");
+    }
     const std::string fault = FirstFault(t, origins_);
     if (!fault.empty()) {
       return Fault(at + "after the redo of record " + std::to_string(i) + ": " + fault);
     }
-  }
-  if (top == t.HistoryEnd && !SameTable(t, m, &difference)) {
-    Fault(at + "redoing " + std::to_string(top) +
-          " records does not lead back to the table: " + difference);
   }
 }
 
