@@ -31,9 +31,11 @@ soak: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target test_soak
 	cd $(BUILD) && ZDZ_SOAK_SCALE=$(SOAK_SCALE) ctest -R '^AllEntries/SoakEntry' --output-on-failure -j $(JOBS)
 
-# Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang,
+# whose UndefinedBehaviorSanitizer also catches overflows that gcc's optimiser hides.
 test-sanitize: deps
-	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZDZ_SANITIZE=ON >/dev/null
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DZDZ_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
 
