@@ -23,14 +23,6 @@ bool ParseNumber(const char* text, int32_t& value) {
   return error == std::errc() && at == end && at != text;
 }
 
-// The player's seed: the same entry, number and length always make the same file.
-uint64_t SeedOf(const char* name, int32_t number) {
-  uint64_t seed = 14695981039346656037ull;  // FNV-1a
-  for (const char* c = name; *c != 0; ++c)
-    seed = (seed ^ static_cast<uint8_t>(*c)) * 1099511628211ull;
-  return seed ^ static_cast<uint64_t>(number);
-}
-
 int Usage() {
   std::fputs(
       "usage: makestate ENTRY_NAME NUMBER ACTIONS PATH | makestate --entries\n"
@@ -58,7 +50,8 @@ int main(int argc, char** argv) {
 
   Model m = *DealStart(GameStart{argv[1], number, false});
   SilentScreen screen;
-  RandomPlayer player(SeedOf(argv[1], number), nullptr, GestureMix::LongHistory());
+  RandomPlayer player(SeedOf(argv[1]) ^ static_cast<uint64_t>(number), nullptr,
+                      GestureMix::LongHistory());
   std::vector<Action> log;
   // A gesture is played to its release, so the last one may go a few actions past ACTIONS.
   while (static_cast<int64_t>(log.size()) < actions) player.PlayGesture(m, screen, log);

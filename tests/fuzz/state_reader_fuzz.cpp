@@ -86,13 +86,6 @@ void CheckPromises(const Model& m) {
   }
 }
 
-// The same bytes always play the same game.
-uint64_t SeedOf(std::string_view bytes) {
-  uint64_t seed = 14695981039346656037ull;  // FNV-1a
-  for (char c : bytes) seed = (seed ^ static_cast<uint8_t>(c)) * 1099511628211ull;
-  return seed;
-}
-
 GestureMix FuzzMix() {
   GestureMix mix = GestureMix::Everything();
   mix.share[static_cast<int>(Gesture::Restart)] = 0;  // a new deal would bring every card back
@@ -116,7 +109,7 @@ void CheckCardsKept(const Model& m, const std::vector<int>& loaded, const std::v
 void PlayOn(Model& m, std::string_view bytes) {
   const std::vector<int> loaded = CardsLaid(m);
   SilentScreen screen;
-  RandomPlayer player(SeedOf(bytes), nullptr, FuzzMix());
+  RandomPlayer player(SeedOf(bytes), nullptr, FuzzMix());  // the same bytes, the same game
   std::vector<Action> log;
   for (int g = 0; g < 24; ++g) {
     player.PlayGesture(m, screen, log);

@@ -284,6 +284,12 @@ std::vector<std::string> FormatPlayedGame(const PlayedGame& game) {
   return lines;
 }
 
+uint64_t SeedOf(std::string_view text) {
+  uint64_t seed = 14695981039346656037ull;  // FNV-1a
+  for (char c : text) seed = (seed ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  return seed;
+}
+
 Draw::Draw(uint64_t seed) : state_(seed) {
   // splitmix64 spreads nearby seeds far apart
   state_ += 0x9E3779B97F4A7C15ull;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "games/menu.h"
@@ -65,6 +66,9 @@ const GameEntry* EntryNamed(const std::string& name);
 // The card sprite the view finds under a table point: visible, above the off-table line, and
 // stacked highest among those whose rectangle holds the point; 0 when none does.
 int CardUnder(const Model& m, Point p);
+
+// A seed made from a text (a name, a file's bytes), the same on every platform.
+uint64_t SeedOf(std::string_view text);
 
 // A small, fast generator that gives the same numbers on every platform.
 class Draw {

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "games/menu.h"
 #include "soak/soak_game.h"
@@ -51,7 +54,7 @@ TEST_P(SoakEntry, RandomPlayKeepsTheTableSound) {
   plan.reload = ReloadThroughStateFile;
   plan.reloadPercent = 2;
   SoakStats total;
-  Draw numbers(std::hash<std::string>{}(entry.Name));
+  Draw numbers(SeedOf(entry.Name));
   for (int i = 0; i < games; ++i) {
     const int32_t number = i == 0 ? 1 : (i == 1 ? 99999 : 1 + numbers.Below(99999));
     const GameStart start{entry.Name, number, i % 3 != 1};
