@@ -52,7 +52,8 @@ fuzz: configure
 	  ./$(BUILD)/makestate $$e 4711 300 build-fuzz/corpus/$$e-short.ini >/dev/null && \
 	  ./$(BUILD)/makestate $$e 90210 3000 build-fuzz/corpus/$$e-long.ini >/dev/null || exit 1; \
 	done
-	cd build-fuzz && ./state_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 corpus
+	cd build-fuzz && ./state_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -dict=../tests/fuzz/state_file.dict corpus
 
 clean:
 	rm -rf $(BUILD) build-bench build-sanitize build-fuzz

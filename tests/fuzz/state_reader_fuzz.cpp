@@ -86,12 +86,6 @@ void CheckPromises(const Model& m) {
   }
 }
 
-GestureMix FuzzMix() {
-  GestureMix mix = GestureMix::Everything();
-  mix.share[static_cast<int>(Gesture::Restart)] = 0;  // a new deal would bring every card back
-  return mix;
-}
-
 // Cards may only leave in Spider, a whole suit at a time, and never come back or double.
 void CheckCardsKept(const Model& m, const std::vector<int>& loaded, const std::vector<Action>& log,
                     const std::string& when) {
@@ -107,12 +101,13 @@ void CheckCardsKept(const Model& m, const std::vector<int>& loaded, const std::v
 
 // Plays on the loaded table through the mouse, the stocks, undo, redo and the hint.
 void PlayOn(Model& m, std::string_view bytes) {
-  const std::vector<int> loaded = CardsLaid(m);
+  std::vector<int> loaded = CardsLaid(m);
   SilentScreen screen;
-  RandomPlayer player(SeedOf(bytes), nullptr, FuzzMix());  // the same bytes, the same game
+  RandomPlayer player(SeedOf(bytes));  // the same bytes, the same game
   std::vector<Action> log;
   for (int g = 0; g < 24; ++g) {
-    player.PlayGesture(m, screen, log);
+    // Restart Game deals the table's kind and number afresh, every card with it.
+    if (player.PlayGesture(m, screen, log) == Gesture::Restart) loaded = CardsLaid(m);
     CheckCardsKept(m, loaded, log, "in play");
   }
   for (int i = 0; i < kHistorySize && m.HistoryTop > 0; ++i) UndoMove(m, screen);
