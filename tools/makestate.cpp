@@ -3,7 +3,6 @@
 // file to PATH; the same arguments always write the same file. makestate --entries lists the
 // entry names. The player gives no Deal command and
 // rarely undoes, so a long game leaves a long history (bench/startup.sh, the fuzzer's seed files).
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,16 +11,11 @@
 #include "games/generator.h"
 #include "games/menu.h"
 #include "model/screen.h"
+#include "number_argument.h"
 #include "soak/random_player.h"
 #include "state/state_file.h"
 
 namespace {
-
-bool ParseNumber(const char* text, int32_t& value) {
-  const char* end = text + std::strlen(text);
-  const auto [at, error] = std::from_chars(text, end, value);
-  return error == std::errc() && at == end && at != text;
-}
 
 int Usage() {
   std::fputs(
