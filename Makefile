@@ -1,8 +1,9 @@
 # The front door: make run | make test | make bench
+# and for robustness: make soak | make test-sanitize | make fuzz
 JOBS ?= $(shell nproc)
 BUILD ?= build
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench soak test-sanitize fuzz clean
 
 deps:
 	@bash scripts/install-deps
@@ -28,5 +29,35 @@ bench: deps
 	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build-bench/bench_view || exit 1; fi
 	@bash bench/startup.sh build-bench
 
+# A long random-play soak: SOAK_SCALE times the games the test suite plays, every entry.
+SOAK_SCALE ?= 20
+soak: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target test_soak
+	cd $(BUILD) && ZDZ_SOAK_SCALE=$(SOAK_SCALE) ctest -R '^AllEntries/SoakEntry' --output-on-failure -j $(JOBS)
+
+# Every test once more under AddressSanitizer and UndefinedBehaviorSanitizer, built with clang,
+# whose UndefinedBehaviorSanitizer also catches overflows that gcc's optimiser hides.
+test-sanitize: deps
+	@cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DZDZ_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ctest --output-on-failure -j $(JOBS)
+
+# The state-file reader under libFuzzer for FUZZ_SECONDS, seeded with saved games of every entry
+# that makestate writes into the corpus first.
+FUZZ_SECONDS ?= 3600
+fuzz: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target makestate
+	@cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DZDZ_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target state_reader_fuzz
+	@mkdir -p build-fuzz/corpus
+	@for e in $$(./$(BUILD)/makestate --entries); do \
+	  ./$(BUILD)/makestate $$e 4711 300 build-fuzz/corpus/$$e-short.ini >/dev/null && \
+	  ./$(BUILD)/makestate $$e 90210 3000 build-fuzz/corpus/$$e-long.ini >/dev/null || exit 1; \
+	done
+	cd build-fuzz && ./state_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  -dict=../tests/fuzz/state_file.dict corpus
+
 clean:
-	rm -rf $(BUILD) build-bench
+	rm -rf $(BUILD) build-bench build-sanitize build-fuzz

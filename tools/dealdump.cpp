@@ -1,21 +1,14 @@
 // dealdump KIND VARIANT NUMBER: deals one game on a fresh table and prints it (see README).
-#include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "games/deal_dump.h"
 #include "games/generator.h"
 #include "games/menu.h"
 #include "games/new_game.h"
+#include "number_argument.h"
 
 namespace {
-
-bool ParseNumber(const char* text, int32_t& value) {
-  const char* end = text + std::strlen(text);
-  const auto [at, error] = std::from_chars(text, end, value);
-  return error == std::errc() && at == end && at != text;
-}
 
 int Usage() {
   std::fputs(

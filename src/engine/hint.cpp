@@ -83,8 +83,9 @@ HintMove FindHint(const Model& m) {
     int k = count - TopRunStart(m, s) + 1;
     k = std::min(k, m.PileRules[s].MaxPick);
     if (m.GameKind == kFreeCell) k = std::min(k, EmptyCount(m) + 1);
+    if (k <= 0) continue;  // before k counts the first slot: a damaged MaxPick may be far below 0
     const int first = count - k + 1;
-    if (k <= 0 || !PileIsFree(m, s) || SlotOf(m, s, first) < 0) continue;
+    if (!PileIsFree(m, s) || SlotOf(m, s, first) < 0) continue;
     const int32_t card = SlotOf(m, s, first);
     for (int t = u == sc ? tc + 1 : 1; t <= piles; ++t) {
       if (RunMayGo(m, s, t, card, k)) return {s, t, first, k, card};

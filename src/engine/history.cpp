@@ -53,6 +53,9 @@ std::optional<Decoded> Decode(const Model& m, const UndoRecord& r) {
     if (from > kMaxGamePiles || !IsGamePile(m, static_cast<int>(from))) return {};
     d.from = static_cast<int>(from);
   }
+  // Play never gives cards to the pile they leave; such a record (from a damaged saved table)
+  // would take from and add to one pile at once and put a card there twice.
+  if (d.pair ? d.first == d.to || d.second == d.to : d.from == d.to) return {};
   return d;
 }
 

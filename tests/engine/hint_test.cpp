@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -127,6 +128,8 @@ TEST(Hint, SourcesThatCannotGiveAreNeverOffered) {
   const Case cases[] = {
       {"face-down card", [](Model& m) { m.Piles[7].Slot[1] = -Card(9, kSpades); }},
       {"MaxPick 0", [](Model& m) { m.PileRules[7].MaxPick = 0; }},
+      // a damaged saved table: the run's first slot must not be counted from it
+      {"least MaxPick", [](Model& m) { m.PileRules[7].MaxPick = INT32_MIN; }},
       {"blocked pile", [](Model& m) { m.PileRules[7].BlockMask = 0x100; }},
       {"foundation", [](Model& m) { m.FoundationMask |= 1 << 7; }},
   };

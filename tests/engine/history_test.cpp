@@ -166,6 +166,22 @@ TEST(UndoRedo, NewRecordEndsTheRedoRange) {
   EXPECT_EQ(Shot(m), now);
 }
 
+// Undo (or redo) of a lone record on a small Sol table changes nothing at all.
+void ExpectRefused(const UndoRecord& record, bool undo) {
+  Model m = SolTable();
+  Lay(m, 7, {Card(12, kClubs), Card(9, kSpades)});
+  Lay(m, 8, {Card(10, kHearts)});
+  Lay(m, 5, {-Card(3, kHearts)});
+  Lay(m, 6, {Card(4, kHearts)});
+  m.History[1] = record;
+  m.HistoryEnd = 1;
+  m.HistoryTop = undo ? 1 : 0;
+  const Model before = m;
+  SilentScreen screen;
+  undo ? UndoMove(m, screen) : RedoMove(m, screen);
+  EXPECT_TRUE(m == before);
+}
+
 TEST(UndoRedo, RecordThatDoesNotFitTheTableIsRefused) {
   struct Case {
     const char* name;
@@ -187,18 +203,25 @@ TEST(UndoRedo, RecordThatDoesNotFitTheTableIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Model m = SolTable();
-    Lay(m, 7, {Card(12, kClubs), Card(9, kSpades)});
-    Lay(m, 8, {Card(10, kHearts)});
-    Lay(m, 5, {-Card(3, kHearts)});
-    Lay(m, 6, {Card(4, kHearts)});
-    m.History[1] = c.record;
-    m.HistoryEnd = 1;
-    m.HistoryTop = c.undo ? 1 : 0;
-    const Model before = m;
-    SilentScreen screen;
-    c.undo ? UndoMove(m, screen) : RedoMove(m, screen);
-    EXPECT_TRUE(m == before);
+    ExpectRefused(c.record, c.undo);
+  }
+}
+
+// A damaged saved table can hold a record whose cards would go to the pile they are taken from:
+// carried out, it would put a card on the pile twice and lose the one above it.
+TEST(UndoRedo, RecordGivingCardsToTheirOwnPileIsRefused) {
+  const UndoRecord records[] = {
+      {7, 7, 2},    // a move
+      {7, -7, 1},   // a move with turn-up
+      {-5, 5, 1},   // a stock deal
+      {6, 6, -1},   // a recycle
+      {708, 8, 2},  // a pair whose second pile receives them
+      {807, 8, 2},  // a pair whose first pile receives them
+  };
+  for (const UndoRecord& record : records) {
+    SCOPED_TRACE(testing::Message() << record.From << " " << record.To << " " << record.Count);
+    ExpectRefused(record, true);
+    ExpectRefused(record, false);
   }
 }
 

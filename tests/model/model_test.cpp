@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/title.h"
 #include "model/sprites.h"
 
@@ -60,4 +62,15 @@ TEST(Title, CountsAMoveAndShowsGameNumberAndMoves) {
   EXPECT_EQ(m.MoveCount, 0);
   EXPECT_EQ(m.HintCursor, 0);
   EXPECT_EQ(m.TitleText, "S o l   3  \xC3\x92  # 4711 \xC3\x92 Moves = 0");
+}
+
+// A saved table may carry the largest move count there is: counting on must not overflow.
+TEST(Title, MoveCounterStopsAtItsLargestValue) {
+  Model m;
+  m.GameTitle = "Grape";
+  m.GameNumber = 1;
+  m.MoveCount = INT32_MAX;
+  UpdateTitle(m);
+  EXPECT_EQ(m.MoveCount, INT32_MAX);
+  EXPECT_EQ(m.TitleText, "Grape  \xC3\x92  # 1 \xC3\x92 Moves = 2147483647");
 }

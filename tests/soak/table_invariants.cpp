@@ -30,7 +30,8 @@ void CheckCardPlaces(const Model& m, std::vector<std::string>& faults) {
       return;
     }
     const bool inGame = (p >= 1 && p <= m.PileCount) || p == ReservePile;
-    if (!inGame && pile.Count != 0) faults.push_back("unused pile " + std::to_string(p) + " holds cards");
+    if (!inGame && pile.Count != 0)
+      faults.push_back("unused pile " + std::to_string(p) + " holds cards");
     if (inGame) count_pile(p);
   }
   int missing = 0;
@@ -56,8 +57,8 @@ void CheckPilesAndSprites(const Model& m, const PileOrigins& origins,
     const PileRule& rule = m.PileRules[p];
     const int32_t first = origins.FirstCardTop[p];
     if (rule.Top != first + (pile.Count - 1) * rule.FanStep) {
-      faults.push_back("pile " + std::to_string(p) + " Top " + std::to_string(rule.Top) +
-                       " with " + std::to_string(pile.Count) + " cards, first card at " +
+      faults.push_back("pile " + std::to_string(p) + " Top " + std::to_string(rule.Top) + " with " +
+                       std::to_string(pile.Count) + " cards, first card at " +
                        std::to_string(first));
     }
     uint32_t below = 0;
@@ -88,7 +89,8 @@ void CheckPilesAndSprites(const Model& m, const PileOrigins& origins,
     }
   }
   for (int card = m.CardCount + 1; card <= kMaxCardId; ++card) {
-    if (m.Sprites[card].Visible) faults.push_back("unused sprite " + std::to_string(card) + " shows");
+    if (m.Sprites[card].Visible)
+      faults.push_back("unused sprite " + std::to_string(card) + " shows");
   }
 }
 
