@@ -38,6 +38,7 @@ bool RuleIsSound(const Model& m, int p) {
   return true;
 }
 
+// Each card at most once, only on the game's piles and the Reserve.
 bool PilesAreSound(const Model& m) {
   std::array<bool, kMaxCardId + 1> seen{};
   for (int p = 0; p < kPileTableSize; ++p) {
@@ -51,6 +52,30 @@ bool PilesAreSound(const Model& m) {
       if (!InRange(card, 1, m.CardCount) || seen[card]) return false;
       seen[card] = true;
     }
+  }
+  return true;
+}
+
+// The table is saved with no drag, hint or peek under way: each card's sprite lies where its
+// pile puts it, and no card outside the piles shows on the table (the Reserve's and Spider's
+// finished suits are parked below it).
+bool SpritesAreInStep(const Model& m) {
+  std::array<bool, kMaxCardId + 1> placed{};
+  for (int p = 1; p <= m.PileCount; ++p) {
+    const Pile& pile = m.Piles[p];
+    const PileRule& r = m.PileRules[p];
+    for (int slot = 1; slot <= pile.Count; ++slot) {
+      const int card = std::abs(pile.Slot[slot]);
+      const Sprite& s = m.Sprites[card];
+      if (!s.Visible || s.Left != r.Left || s.Top != r.Top - (pile.Count - slot) * r.FanStep) {
+        return false;
+      }
+      placed[card] = true;
+    }
+  }
+  for (int card = 1; card <= m.CardCount; ++card) {
+    const Sprite& s = m.Sprites[card];
+    if (!placed[card] && s.Visible && s.Top < kOffTableTop) return false;
   }
   return true;
 }
@@ -78,7 +103,7 @@ bool StateIsSound(const Model& m) {
   for (const CardInfo& card : m.Cards) {
     if (!InRange(card.Rank, 1, 13) || !InRange(card.Suit, 1, 4)) return false;
   }
-  if (!PilesAreSound(m)) return false;
+  if (!PilesAreSound(m) || !SpritesAreInStep(m)) return false;
   if (!InRange(m.HistoryEnd, 0, kHistorySize) || !InRange(m.HistoryTop, 0, m.HistoryEnd)) {
     return false;
   }

@@ -78,6 +78,13 @@ TEST(DecodeState, RefusesEveryBoundedFieldOutOfRange) {
        [](Model& m) { m.Piles[3].Slot[++m.Piles[3].Count] = kMin; }},
       {"a card on pile 0", [](Model& m) { m.Piles[0].Slot[++m.Piles[0].Count] = 5; }},
       {"a card on an unused pile", [](Model& m) { m.Piles[40].Slot[++m.Piles[40].Count] = 5; }},
+      {"a card drawn away from its pile", [](Model& m) { m.Sprites[30].Top += 1; }},
+      {"a card of a pile hidden", [](Model& m) { m.Sprites[42].Visible = false; }},
+      {"a card in no pile showing on the table",
+       [](Model& m) {
+         m.Sprites[7].Visible = true;
+         m.Sprites[7].Top = 100;
+       }},
       {"history top above its end", [](Model& m) { m.HistoryTop = 3; }},
       {"negative history top", [](Model& m) { m.HistoryTop = -1; }},
       {"5001 records", [](Model& m) { m.HistoryEnd = 5001; }},
@@ -185,16 +192,17 @@ TEST(DecodeState, RefusesCountsAndLengthsThatWouldReachPastTheTables) {
 
 TEST(DecodeState, KeepsFarSpritesAndPlaceholdersWithinDrawableBounds) {
   Model saved = MiniSol();
-  saved.Sprites[30].Left = kMax;
-  saved.Sprites[30].Top = kMin;
+  saved.Sprites[7].Left = kMax;  // card 7 lies in no pile and is hidden
+  saved.Sprites[7].Top = kMin;
   saved.Placeholders[2].Left = kMin;
-  saved.Sprites[40].Top = ParkTop;
+  saved.Sprites[45].Top = ParkTop;
+  saved.Sprites[45].Visible = true;
   Model m = StartedModel();
   ASSERT_TRUE(DecodeState(EncodeState(saved), m));
-  EXPECT_EQ(m.Sprites[30].Left, kCoordinateLimit);
-  EXPECT_EQ(m.Sprites[30].Top, -kCoordinateLimit);
+  EXPECT_EQ(m.Sprites[7].Left, kCoordinateLimit);
+  EXPECT_EQ(m.Sprites[7].Top, -kCoordinateLimit);
   EXPECT_EQ(m.Placeholders[2].Left, -kCoordinateLimit);
-  EXPECT_EQ(m.Sprites[40].Top, ParkTop);
+  EXPECT_EQ(m.Sprites[45].Top, ParkTop);
 }
 
 }  // namespace
