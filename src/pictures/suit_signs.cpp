@@ -6,8 +6,8 @@
 
 namespace {
 
-// Overlapping parts, all traced clockwise, fill as one shape under the winding rule: no
-// outline need be united, which is slow and would flatten the curves.
+// Overlapping parts, all traced clockwise, fill as one shape under the winding rule, so no
+// outline need be united, which is slow.
 QPainterPath Overlaid(std::initializer_list<QPainterPath> parts) {
   QPainterPath whole;
   for (const QPainterPath& part : parts) whole.addPath(part);
