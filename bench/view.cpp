@@ -1,10 +1,13 @@
-// The cost of painting the table view at 1920 x 1080 on the offscreen platform: one drag frame
-// (a 13-card run moved 10 pixels, so only the union of its old and new places is painted) and
-// one repaint of the whole table.
+// The cost of painting the table view at 1920 x 1080 on the offscreen platform: the first frame
+// of a Sol 1 deal on a view that has drawn no card picture yet, one drag frame (a 13-card run
+// moved 10 pixels, so only the union of its old and new places is painted) and one repaint of
+// the whole table.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QPixmap>
 #include <QWindow>
+#include <optional>
 
 #include "games/new_game.h"
 #include "model/screen.h"
@@ -40,11 +43,29 @@ struct LiftedRunTable {
   }
 };
 
-// Made in main, after the application object and destroyed before it: widgets must not
-// outlive QApplication.
-LiftedRunTable* table = nullptr;
+// Owned by main, made on first use after the application object and destroyed before it:
+// widgets must not outlive QApplication. Made only when a case needs it, so a run of the cold
+// frame alone finds no picture drawn before it.
+std::optional<LiftedRunTable>* table = nullptr;
 
-LiftedRunTable& Table() { return *table; }
+LiftedRunTable& Table() {
+  if (!table->has_value()) table->emplace();
+  return **table;
+}
+
+// What the player waits for at start: each iteration a new view, with pictures of its own, paints
+// a fresh Sol 1 deal whole (faces, backs, foundation markers, felt). The first iteration of a
+// process also builds what every view shares, such as the suit signs' outlines.
+void BM_ColdFirstFrame(benchmark::State& state) {
+  Model m = FreshDeal(kSol, 1, 1);
+  QPixmap frame(1920, 1080);
+  for (auto _ : state) {
+    TableView view(m, Pace::Instant);
+    view.resize(frame.size());
+    view.render(&frame);
+  }
+}
+BENCHMARK(BM_ColdFirstFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrame(benchmark::State& state) {
   LiftedRunTable& t = Table();
@@ -69,7 +90,7 @@ BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  LiftedRunTable lifted;
+  std::optional<LiftedRunTable> lifted;
   table = &lifted;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

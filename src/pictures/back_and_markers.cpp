@@ -2,9 +2,12 @@
 
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 
 #include "model/model.h"
+#include "pictures/canvas.h"
 #include "pictures/card_face.h"
 #include "pictures/rank_letters.h"
 #include "pictures/suit_signs.h"
@@ -32,30 +35,73 @@ QPainterPath Star(QPointF centre, int points, qreal outer, qreal inner) {
   return star;
 }
 
-void DrawLattice(QPainter& p, const QRectF& field) {
-  // Lines run through the card's middle, so the pattern is the same from either end.
-  constexpr qreal kStep = 6;
-  const qreal reach = field.width() + field.height();
+constexpr int kLatticeStep = 6;
+
+// Lines at 45 degrees both ways, kLatticeStep apart along a row, run through the card's middle,
+// so the pattern is the same from either end; small gold dots sit where they cross. Drawn
+// wherever they touch `area`.
+void DrawLattice(QPainter& p, const QRectF& area) {
+  const QRectF reach = area.adjusted(-1, -1, 1, 1);  // a line's or a dot's width around it
   p.setPen(QPen(QColor(86, 124, 204), 0.8));
-  for (qreal offset = -reach; offset <= reach; offset += kStep) {
-    const QPointF through = kMiddle + QPointF(offset, 0);
-    p.drawLine(through + QPointF(-reach, -reach), through + QPointF(reach, reach));
-    p.drawLine(through + QPointF(-reach, reach), through + QPointF(reach, -reach));
+  for (int slope : {1, -1}) {
+    // The line through kMiddle + (k * kLatticeStep, 0) is x = through + k * step + slope * y.
+    const qreal through = kMiddle.x() - slope * kMiddle.y();
+    const qreal least = reach.left() - std::max(slope * reach.top(), slope * reach.bottom());
+    const qreal most = reach.right() - std::min(slope * reach.top(), slope * reach.bottom());
+    for (int k = std::ceil((least - through) / kLatticeStep);
+         k <= std::floor((most - through) / kLatticeStep); ++k) {
+      const qreal x = through + k * kLatticeStep;
+      p.drawLine(QPointF(x + slope * reach.top(), reach.top()),
+                 QPointF(x + slope * reach.bottom(), reach.bottom()));
+    }
   }
-  // Small gold dots where the lines cross.
+  // The crossings are kMiddle + (i, j) * step / 2 with i + j even.
+  constexpr qreal kHalf = kLatticeStep / 2.0;
   p.setPen(Qt::NoPen);
   QColor dot = kBackGold;
   dot.setAlpha(200);
   p.setBrush(dot);
-  for (qreal dy = -field.height(); dy <= field.height(); dy += kStep / 2) {
-    const bool odd = std::lround(dy / (kStep / 2)) % 2 != 0;
-    for (qreal dx = odd ? kStep / 2 : 0; dx <= field.width(); dx += kStep) {
-      for (qreal sx : {-1.0, 1.0}) {
-        if (sx < 0 && dx == 0) continue;
-        p.drawEllipse(kMiddle + QPointF(sx * dx, dy), 0.7, 0.7);
-      }
+  for (int j = std::ceil((reach.top() - kMiddle.y()) / kHalf);
+       j <= std::floor((reach.bottom() - kMiddle.y()) / kHalf); ++j) {
+    for (int i = std::ceil((reach.left() - kMiddle.x()) / kHalf);
+         i <= std::floor((reach.right() - kMiddle.x()) / kHalf); ++i) {
+      if (((i + j) & 1) == 0) p.drawEllipse(kMiddle + QPointF(i * kHalf, j * kHalf), 0.7, 0.7);
     }
   }
+}
+
+// The fewest repeats of the lattice that span a whole number of device pixels, or 0 when ten
+// repeats do not.
+int RepeatsOnWholePixels(qreal dpr) {
+  for (int repeats = 1; repeats <= 10; ++repeats) {
+    const qreal pixels = repeats * kLatticeStep * dpr;
+    if (std::abs(pixels - std::round(pixels)) < 1e-6) return repeats;
+  }
+  return 0;
+}
+
+// Covers `area` with the lattice. The pattern repeats every kLatticeStep across and down, so a
+// tile of whole repeats on whole device pixels, drawn once and laid side by side, gives the same
+// pattern as drawing it whole (more even, as a thin line drawn long wanders by a pixel), at a
+// small part of the cost of a thousand dots.
+void LayLattice(QPainter& p, const QRectF& area) {
+  const qreal dpr = p.device()->devicePixelRatio();
+  const int repeats = RepeatsOnWholePixels(dpr);
+  if (repeats == 0) {
+    DrawLattice(p, area);
+    return;
+  }
+  const int side = repeats * kLatticeStep;
+  QImage tile = NewCanvas(QSize(side, side), dpr);
+  QPainter tilePainter;
+  BeginSmoothPainting(tilePainter, tile);
+  DrawLattice(tilePainter, QRectF(0, 0, side, side));
+  tilePainter.end();
+  // The tile's pixels fall one to one on the card's, repeating from the card's corner.
+  tile.setDevicePixelRatio(1);
+  QBrush lattice(tile);
+  lattice.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+  p.fillRect(area, lattice);
 }
 
 void DrawMedallion(QPainter& p) {
@@ -88,7 +134,7 @@ void DrawCardBack(QPainter& p) {
   deep.setColorAt(0, QColor(40, 82, 168));
   deep.setColorAt(1, QColor(18, 42, 104));
   p.fillRect(field, deep);
-  DrawLattice(p, field);
+  LayLattice(p, field);
   p.restore();
   p.setPen(QPen(kBackGold, 0.8));
   p.setBrush(Qt::NoBrush);

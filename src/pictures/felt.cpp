@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "pictures/canvas.h"
 
@@ -24,43 +25,70 @@ qreal Signed(uint32_t h) { return (h & 0xffff) / 32767.5 - 1; }
 
 qreal Smooth(qreal t) { return t * t * (3 - 2 * t); }
 
-// Value noise on a lattice of `cells` x `cells` over the tile, wrapped at the tile's edges so
-// the left edge continues the right one.
-qreal WrappedNoise(qreal u, qreal v, int cells, uint32_t salt) {
-  const qreal x = u * cells;
-  const qreal y = v * cells;
-  const int x0 = static_cast<int>(std::floor(x));
-  const int y0 = static_cast<int>(std::floor(y));
-  const qreal fx = Smooth(x - x0);
-  const qreal fy = Smooth(y - y0);
-  auto at = [&](int i, int j) {
-    return Signed(Hash(((i % cells) + cells) % cells, ((j % cells) + cells) % cells, salt));
+// One octave of value noise: random values on a lattice of `cells` x `cells` over the tile,
+// wrapped at the tile's edges so the left edge continues the right one, and blended smoothly in
+// between. Where a pixel column falls on the lattice is the same on every row, and the tile is
+// square, so that is worked out once per column and serves the rows too.
+class Octave {
+ public:
+  Octave(int cells, uint32_t salt, int pixels) : cells_(cells) {
+    lattice_.reserve(cells * cells);
+    for (int j = 0; j < cells; ++j) {
+      for (int i = 0; i < cells; ++i) lattice_.push_back(Signed(Hash(i, j, salt)));
+    }
+    steps_.reserve(pixels);
+    for (int p = 0; p < pixels; ++p) {
+      // The pixel's middle, as a fraction of the tile, so the scale is the same at any ratio.
+      const qreal at = (p + 0.5) / pixels * cells;
+      const int cell = static_cast<int>(std::floor(at));
+      steps_.push_back({cell, (cell + 1) % cells, Smooth(at - cell)});
+    }
+  }
+
+  qreal at(int px, int py) const {
+    const Step& x = steps_[px];
+    const Step& y = steps_[py];
+    auto value = [&](int i, int j) { return lattice_[j * cells_ + i]; };
+    const qreal top =
+        value(x.cell, y.cell) + (value(x.next, y.cell) - value(x.cell, y.cell)) * x.blend;
+    const qreal bottom =
+        value(x.cell, y.next) + (value(x.next, y.next) - value(x.cell, y.next)) * x.blend;
+    return top + (bottom - top) * y.blend;
+  }
+
+ private:
+  struct Step {
+    int cell;
+    int next;
+    qreal blend;
   };
-  const qreal top = at(x0, y0) + (at(x0 + 1, y0) - at(x0, y0)) * fx;
-  const qreal bottom = at(x0, y0 + 1) + (at(x0 + 1, y0 + 1) - at(x0, y0 + 1)) * fx;
-  return top + (bottom - top) * fy;
-}
+  int cells_;
+  std::vector<qreal> lattice_;
+  std::vector<Step> steps_;
+};
 
 }  // namespace
 
 QImage FeltTile(qreal devicePixelRatio) {
   QImage tile = NewCanvas(QSize(kFeltTileSize, kFeltTileSize), devicePixelRatio);
   const QColor baize(30, 108, 56);
-  const int w = tile.width();
-  const int h = tile.height();
-  for (int py = 0; py < h; ++py) {
+  const int size = tile.width();  // square at any ratio
+  const Octave broad(4, 1, size);
+  const Octave middling(8, 2, size);
+  const Octave fine(16, 3, size);
+  const Octave nap(32, 4, size);
+  // A faint twill: fine diagonal ribs whose period divides the tile. The pixel middles on the
+  // diagonal px + py = d all lie at u + v = (d + 1) / size.
+  std::vector<qreal> twill(2 * size);
+  for (int d = 0; d < 2 * size; ++d) twill[d] = std::sin(2 * M_PI * 16 * (d + 1.0) / size);
+  for (int py = 0; py < size; ++py) {
     auto* line = reinterpret_cast<QRgb*>(tile.scanLine(py));
-    for (int px = 0; px < w; ++px) {
-      // Position within the tile, 0..1, so the texture's scale is the same at any ratio.
-      const qreal u = (px + 0.5) / w;
-      const qreal v = (py + 0.5) / h;
-      const qreal cloud = 0.5 * WrappedNoise(u, v, 4, 1) + 0.3 * WrappedNoise(u, v, 8, 2) +
-                          0.2 * WrappedNoise(u, v, 16, 3);
-      const qreal nap = WrappedNoise(u, v, 32, 4);
+    for (int px = 0; px < size; ++px) {
+      const qreal cloud =
+          0.5 * broad.at(px, py) + 0.3 * middling.at(px, py) + 0.2 * fine.at(px, py);
       const qreal grain = Signed(Hash(px, py, 5));
-      // A faint twill: fine diagonal ribs whose period divides the tile.
-      const qreal twill = std::sin(2 * M_PI * 16 * (u + v));
-      const qreal shade = 1 + 0.05 * cloud + 0.035 * nap + 0.03 * grain + 0.012 * twill;
+      const qreal shade =
+          1 + 0.05 * cloud + 0.035 * nap.at(px, py) + 0.03 * grain + 0.012 * twill[px + py];
       auto channel = [&](int c) { return std::clamp(static_cast<int>(c * shade + 0.5), 0, 255); };
       line[px] = qRgb(channel(baize.red()), channel(baize.green()), channel(baize.blue()));
     }

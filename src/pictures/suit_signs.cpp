@@ -6,14 +6,13 @@
 
 namespace {
 
-// Unites shapes drawn in unit coordinates. Uniting flattens curves with a fixed tolerance, so
-// it is done at a large scale to keep the outline smooth once the sign is drawn big.
-QPainterPath Unite(std::initializer_list<QPainterPath> parts) {
-  constexpr qreal kScale = 512;
-  const QTransform up = QTransform::fromScale(kScale, kScale);
+// Overlapping parts, all traced clockwise, fill as one shape under the winding rule, so no
+// outline need be united, which is slow.
+QPainterPath Overlaid(std::initializer_list<QPainterPath> parts) {
   QPainterPath whole;
-  for (const QPainterPath& part : parts) whole = whole.united(up.map(part));
-  return QTransform::fromScale(1 / kScale, 1 / kScale).map(whole);
+  for (const QPainterPath& part : parts) whole.addPath(part);
+  whole.setFillRule(Qt::WindingFill);
+  return whole;
 }
 
 QPainterPath Heart() {
@@ -51,7 +50,7 @@ QPainterPath Spade() {
   body.closeSubpath();
   QPainterPath stem;
   AddStem(stem, 0.1);
-  return Unite({body, stem});
+  return Overlaid({body, stem});
 }
 
 QPainterPath Club() {
@@ -66,7 +65,7 @@ QPainterPath Club() {
   heart.addEllipse(QPointF(0, 0.0), 0.13, 0.13);
   QPainterPath stem;
   AddStem(stem, -0.05);
-  return Unite({leaves, left, right, heart, stem});
+  return Overlaid({leaves, left, right, heart, stem});
 }
 
 QPainterPath Diamond() {
@@ -80,6 +79,20 @@ QPainterPath Diamond() {
   return path;
 }
 
+// The sign with its curves turned into short straight edges, fine enough for the largest sign
+// drawn (an Ace on a dense screen): a painter flattens curves anew on every fill, at several
+// times the cost of the fill itself.
+QPainterPath Flattened(const QPainterPath& sign) {
+  constexpr qreal kScale = 512;
+  QPainterPath flat;
+  for (const QPolygonF& outline : sign.toSubpathPolygons(QTransform::fromScale(kScale, kScale))) {
+    flat.addPolygon(outline);
+    flat.closeSubpath();
+  }
+  flat.setFillRule(sign.fillRule());
+  return QTransform::fromScale(1 / kScale, 1 / kScale).map(flat);
+}
+
 }  // namespace
 
 QColor SuitColour(int suit) {
@@ -87,7 +100,8 @@ QColor SuitColour(int suit) {
 }
 
 QPainterPath SuitSign(int suit) {
-  static const std::array<QPainterPath, 4> signs = {Spade(), Club(), Heart(), Diamond()};
+  static const std::array<QPainterPath, 4> signs = {Flattened(Spade()), Flattened(Club()),
+                                                    Flattened(Heart()), Flattened(Diamond())};
   return signs[(suit - 1) & 3];
 }
 

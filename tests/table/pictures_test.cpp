@@ -1,5 +1,6 @@
-// The pictures drawn in code: sizes at each pixel ratio, colours, telling cards apart, the
-// King flash mask and the felt tile's seams.
+// The pictures drawn in code: sizes at each pixel ratio, colours, telling cards apart, solid
+// suit signs, the back's lattice, card grounds shared between pictures, the King flash mask and
+// the felt tile's seams.
 #include "pictures/pictures.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +237,75 @@ TEST_F(PicturesTest, MarkersShowTheirSigns) {
   const QImage noEntry = Pixels(pictures.noEntry());
   EXPECT_TRUE(Opaque(noEntry.pixel(35, 48), 255, 255, 255));  // the bar
   EXPECT_TRUE(Reddish(noEntry.pixel(35, 34)));                // the disc above it
+}
+
+// Where the parts of a club or a spade overlap (leaves, heart, stem) the sign is solid.
+TEST_F(PicturesTest, OverlappingPartsOfASignFillSolid) {
+  CardPictures pictures(2);
+  struct Case {
+    int ace;
+    std::vector<QPointF> overlaps;  // in the big sign's units: one unit is its height
+  };
+  const std::vector<Case> cases = {
+      {1, {{0, 0}, {-0.15, -0.1}, {0.15, -0.1}}},  // clubs: heart and stem, leaf on leaf
+      {0, {{0, 0.18}}},                            // spades: stem in the body
+  };
+  for (const Case& c : cases) {
+    const QImage ace = Pixels(pictures.face(c.ace));
+    for (QPointF unit : c.overlaps) {
+      const QPointF at = (QPointF(35.5, 48) + unit * 36) * 2;
+      EXPECT_TRUE(PureBlack(ace.pixel(at.toPoint())))
+          << c.ace << " at " << unit.x() << "," << unit.y();
+    }
+  }
+}
+
+// The back's lattice runs through the card's middle, so a back turned half round looks the same.
+TEST_F(PicturesTest, TheBackLooksTheSameFromEitherEnd) {
+  CardPictures pictures(2);
+  const QImage back = Pixels(pictures.back());
+  const QImage turned = back.mirrored(true, true);
+  double difference = 0;
+  for (int y = 0; y < back.height(); ++y) {
+    for (int x = 0; x < back.width(); ++x) {
+      difference += std::abs(Luma(back.pixel(x, y)) - Luma(turned.pixel(x, y)));
+    }
+  }
+  EXPECT_LT(difference / (back.width() * back.height()), 1);
+}
+
+// The lattice is laid as a tile where whole repeats of it span whole pixels, and drawn whole
+// where they do not (1.13): either way the blue field shows its light lines and gold dots.
+TEST_F(PicturesTest, TheBackShowsItsLatticeAtAnyRatio) {
+  for (qreal dpr : {1.0, 1.25, 1.13, 2.0}) {
+    SCOPED_TRACE(testing::Message() << "ratio " << dpr);
+    CardPictures pictures(dpr);
+    // A strip of the field between the frame and the medallion.
+    const QRectF field(8, 9, 55, 14);
+    const QImage strip =
+        Pixels(pictures.back()).copy(QRectF(field.topLeft() * dpr, field.size() * dpr).toRect());
+    const int area = strip.width() * strip.height();
+    const int lines = CountPixels(strip, [](QRgb c) { return qBlue(c) > 170 && qRed(c) < 120; });
+    const int dots = CountPixels(strip, [](QRgb c) { return qRed(c) > 120; });
+    EXPECT_GT(lines * 8, area) << lines;
+    EXPECT_GT(dots * 40, area) << dots;
+  }
+}
+
+// Card grounds are drawn once per colour and ratio: each picture keeps its own ground colour,
+// and its grey edge is one logical pixel wide, sharp at every ratio asked for in turn.
+TEST_F(PicturesTest, CardGroundsKeepTheirColourAndASharpEdgeAtEveryRatio) {
+  for (qreal dpr : {1.0, 2.0, 1.0}) {
+    SCOPED_TRACE(testing::Message() << "ratio " << dpr);
+    CardPictures pictures(dpr);
+    const QImage two = Pixels(pictures.face(4));
+    const QImage marker = Pixels(pictures.foundationMarker());
+    const int middle = two.height() / 2;
+    const int edge = std::lround(dpr);  // device pixels in one logical pixel
+    for (int x = 0; x < edge; ++x) EXPECT_TRUE(Opaque(two.pixel(x, middle), 112, 112, 112)) << x;
+    EXPECT_TRUE(Opaque(two.pixel(edge, middle), 255, 255, 255));
+    EXPECT_TRUE(Opaque(marker.pixel(edge, middle), 196, 199, 204));
+  }
 }
 
 TEST_F(PicturesTest, AFaceIndexOutsideTheDeckIsRefused) {
