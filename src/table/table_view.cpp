@@ -27,37 +27,19 @@ CardPictures& TableView::pictures() {
   const qreal dpr = devicePixelRatioF();
   if (!pictures_ || pictures_->devicePixelRatio() != dpr) {
     pictures_ = std::make_unique<CardPictures>(dpr);
-    felt_ = QPixmap();
   }
   return *pictures_;
 }
 
-const QPixmap& TableView::felt() {
-  CardPictures& pics = pictures();
-  const qreal dpr = pics.devicePixelRatio();
-  if (felt_.isNull() || felt_.deviceIndependentSize().toSize() != size()) {
-    felt_ = QPixmap(size() * dpr);
-    felt_.setDevicePixelRatio(dpr);
-    QPainter painter(&felt_);
-    painter.drawTiledPixmap(rect(), pics.felt());
-  }
-  return felt_;
-}
-
-void TableView::resizeEvent(QResizeEvent* event) {
-  felt_ = QPixmap();
-  QWidget::resizeEvent(event);
+void PaintFelt(QPainter& painter, const QRegion& region, const QPixmap& tile) {
+  for (const QRect& r : region) painter.drawTiledPixmap(r, tile, r.topLeft());
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
   const QRegion& region = event->region();
   QPainter painter(this);
-  const QPixmap& table = felt();
-  const qreal dpr = table.devicePixelRatio();
-  for (const QRect& r : region) {
-    painter.drawPixmap(r, table,
-                       QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
-  }
+  // No full-window copy of the felt: none to build before the first frame or keep in memory.
+  PaintFelt(painter, region, pictures().felt());
 
   for (const Placeholder& p : m_.Placeholders) {
     if (p.Visible && region.intersects(ViewRect(p))) drawPlaceholder(painter, p);

@@ -11,6 +11,12 @@
 #include "table/window_screen.h"
 
 class CardPictures;
+class QPainter;
+class QRegion;
+
+// Lays the felt tile over the region, aligned to the painter's origin, so a repaint of any part
+// joins what was painted before without a seam.
+void PaintFelt(QPainter& painter, const QRegion& region, const QPixmap& tile);
 
 class TableView : public QWidget {
   Q_OBJECT
@@ -31,14 +37,12 @@ class TableView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   CardPictures& pictures();
-  const QPixmap& felt();
   void drawPlaceholder(QPainter& painter, const Placeholder& p);
   void drawSprite(QPainter& painter, const Sprite& s);
   const QPixmap& cardPicture(int face);
@@ -47,5 +51,4 @@ class TableView : public QWidget {
   WindowScreen screen_;
   TableSnapshot drawn_;
   std::unique_ptr<CardPictures> pictures_;
-  QPixmap felt_;  // the felt tile laid over the whole view; redone when the view's size changes
 };
