@@ -15,8 +15,8 @@ void DealEasthaven(Model& m) {
   for (int i = 0; i < kTableCards; ++i) {
     const int c = i % kColumns;
     const int r = i / kColumns;
-    m.PileRules[c + 1] = ColumnRule(84 + 91 * c, kFirstColumnTop + kColumnFan * r, 0x04, 0x04,
-                                    0x3FFF);  // RelDownAlt; an empty column takes anything
+    m.PileRules[c + 1] = ColumnRule(84 + 91 * c, kFirstColumnTop + kColumnFan * r, RelDownAlt,
+                                    RelDownAlt, 0x3FFF);  // an empty column takes anything
     DealCard(m, c + 1, DealtCard(m, i), i >= kFaceDownCards);
   }
   for (int k = kTableCards; k < 52; ++k) PutInReserve(m, DealtCard(m, k));

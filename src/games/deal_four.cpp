@@ -23,8 +23,8 @@ void DealFour(Model& m) {
   for (int k = 1; k <= 4; ++k) {
     SetPlaceholder(m, k - 1, 140 + 91 * k, kTopRowPanel, PlaceholderPicture::Outline, 0);
     PileRule rule = FoundationRule(142 + 91 * k, kTopRowCard);
-    rule.RunMask = 0x11;    // RelUpSuit, RelUpSuitWrap
-    rule.BuildMask = 0x11;  // RelUpSuit, RelUpSuitWrap
+    rule.RunMask = RelUpSuit | RelUpSuitWrap;
+    rule.BuildMask = RelUpSuit | RelUpSuitWrap;
     rule.EmptyRanks = RankBit(base);
     m.PileRules[k] = rule;
   }
@@ -44,8 +44,9 @@ void DealFour(Model& m) {
   for (int i = 35; i <= 47; ++i) DealCard(m, kReserve, DealtCard(m, i), false);
 
   for (int t = 0; t < 4; ++t) {
-    m.PileRules[kFirstTableau + t] = ColumnRule(231 + 91 * t, kLowerTop, 0x24, 0x24,
-                                                RankBit(below));  // RelDownAlt, RelDownAltWrap
+    m.PileRules[kFirstTableau + t] =
+        ColumnRule(231 + 91 * t, kLowerTop, RelDownAlt | RelDownAltWrap,
+                   RelDownAlt | RelDownAltWrap, RankBit(below));
     DealCard(m, kFirstTableau + t, DealtCard(m, 48 + t), true);
   }
 }

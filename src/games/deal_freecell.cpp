@@ -42,8 +42,8 @@ void DealFreeCell(Model& m) {
     const int c = i % columns;
     const int r = i / columns;
     m.PileRules[kFirstColumn + c] =
-        ColumnRule(firstLeft + step * c, kFirstColumnTop + kColumnFan * r, 0x04, 0x04,
-                   0x3FFF);  // RelDownAlt; an empty column takes anything
+        ColumnRule(firstLeft + step * c, kFirstColumnTop + kColumnFan * r, RelDownAlt, RelDownAlt,
+                   0x3FFF);  // an empty column takes anything
     DealCard(m, kFirstColumn + c, DealtCard(m, i), true);
   }
 }

@@ -34,9 +34,8 @@ void DealGrape(Model& m) {
       --hi;
     }
     for (int p = lo; p <= hi; ++p) {
-      m.PileRules[p] =
-          ColumnRule(51 + 89 * (p - kFirstColumn), kFirstColumnTop + kColumnFan * r, 0x04, 0x04,
-                     0x1000);  // RelDownAlt; an empty column takes a King
+      m.PileRules[p] = ColumnRule(51 + 89 * (p - kFirstColumn), kFirstColumnTop + kColumnFan * r,
+                                  RelDownAlt, RelDownAlt, 0x1000);  // an empty column takes a King
       DealCard(m, p, DealtCard(m, i++), faceUp);
     }
   }

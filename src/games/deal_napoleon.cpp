@@ -20,8 +20,8 @@ void DealNapoleon(Model& m) {
     const int c = (i - 4) / 3;
     const int r = (i - 4) % 3;
     const int32_t bandTop = c < 8 ? 45 : 297;
-    PileRule rule = ColumnRule(21 + 81 * (c % 8), bandTop + kColumnFan * r, 0x02, 0x02,
-                               emptyRanks);  // RelDownSuit
+    PileRule rule = ColumnRule(21 + 81 * (c % 8), bandTop + kColumnFan * r, RelDownSuit,
+                               RelDownSuit, emptyRanks);
     rule.MaxPick = 1;
     rule.MaxOnEmpty = 1;
     m.PileRules[5 + c] = rule;

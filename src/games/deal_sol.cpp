@@ -70,7 +70,7 @@ void DealSolShape(Model& m, const SolShape& shape, const std::string& title) {
     for (int c = r; c < shape.columns; ++c) {
       m.PileRules[firstColumn + c] =
           ColumnRule(shape.columnLeft + shape.columnStep * c, kFirstColumnTop + kColumnFan * r,
-                     0x04, 0x04, 0x1000);  // RelDownAlt; an empty column takes a King
+                     RelDownAlt, RelDownAlt, 0x1000);  // an empty column takes a King
       DealCard(m, firstColumn + c, DealtCard(m, t++), c == r);
     }
   }

@@ -26,9 +26,10 @@ void DealSpider(Model& m) {
   for (int j = 0; j < kTableCards; ++j) {
     const int c = j % kColumns;
     const int r = j / kColumns;
-    m.PileRules[c + 1] = ColumnRule(9 + 79 * c, 45 + kColumnFan * r, 0x02,
-                                    0x0E,  // runs in suit; builds on one higher of any suit
-                                    0x3FFF);
+    m.PileRules[c + 1] =
+        ColumnRule(9 + 79 * c, 45 + kColumnFan * r, RelDownSuit,
+                   RelDownSuit | RelDownAlt | RelDownColour,  // one higher, any suit
+                   0x3FFF);
     DealCard(m, c + 1, DealtCard(m, j), j >= kFaceDownCards);
   }
   for (int k = kTableCards; k < 104; ++k) PutInReserve(m, DealtCard(m, k));

@@ -46,8 +46,8 @@ PileRule FoundationRule(int32_t left, int32_t top) {
   PileRule r;
   r.Left = left;
   r.Top = top;
-  r.RunMask = 0x01;    // RelUpSuit
-  r.BuildMask = 0x01;  // RelUpSuit
+  r.RunMask = RelUpSuit;
+  r.BuildMask = RelUpSuit;
   r.EmptyRanks = 0x0001;
   r.MaxPick = 1;
   r.MaxOnEmpty = 1;

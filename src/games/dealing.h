@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/relations.h"
 #include "model/model.h"
 
 // Vertical distance between the cards of a fanned column, and where most games put the first.
