@@ -31,7 +31,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   setCentralWidget(view_);
   buildMainMenu();
   buildToolBar();
-  connect(view_, &TableView::tableChanged, this, &TForm1::showChrome);
+  connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
   WatchStartup(this, view_);
 }
 
@@ -40,6 +40,12 @@ void TForm1::play(const std::function<void(Model&, Screen&)>& handler) {
   handler(m_, view_->screen());
   view_->repaintChanges();
   showChrome();
+  emit tableSettled();
+}
+
+void TForm1::viewChanged() {
+  showChrome();
+  if (m_.DragCard == 0) emit tableSettled();
 }
 
 void TForm1::showChrome() {
@@ -58,6 +64,7 @@ void TForm1::showEvent(QShowEvent* event) {
            [this](Model& m) { return stateFile_.has_value() && LoadState(m, *stateFile_); });
   view_->repaintChanges();
   showChrome();
+  emit tableSettled();
 }
 
 bool TForm1::FormClose() {

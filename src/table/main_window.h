@@ -37,6 +37,12 @@ class TForm1 : public QMainWindow {
   // false, after showing the error, when the save failed: the window stays open, the game in play.
   bool FormClose();
 
+ signals:
+  // The table is at rest: a command, a gesture of the mouse or the start-up deal or restore has
+  // finished with its animations and no card is held. What watches the table (saving as you
+  // play, the won test, the solver) starts from here.
+  void tableSettled();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -47,6 +53,8 @@ class TForm1 : public QMainWindow {
   void buildToolBar();
   // Shows the model's title text, DEAL item and autoplay switch on the window's controls.
   void showChrome();
+  // After the view handled a press or a release: the chrome, and tableSettled once no card is held.
+  void viewChanged();
 
   Model m_;
   std::optional<std::filesystem::path> stateFile_;
