@@ -80,8 +80,3 @@ CountResult CountSettledTable(GameInPlay& game, Statistics& stats, const Model& 
   game.WasWon = won;
   return result;
 }
-
-void ResetStatistics(Statistics& stats, GameInPlay& game) {
-  stats = Statistics{};
-  game.Counted = false;
-}

@@ -37,9 +37,5 @@ struct CountResult {
 // Looks at the table at rest and counts what happened since the last look.
 CountResult CountSettledTable(GameInPlay& game, Statistics& stats, const Model& m);
 
-// Sets every figure to zero. The game in play counts as played again (at the next look, when a
-// move has been made in it), so the figures always fit together.
-void ResetStatistics(Statistics& stats, GameInPlay& game);
-
 // The moves a win is counted with and the status bar names: MoveCount, as the title shows it.
 inline int32_t MovesOf(const Model& m) { return m.MoveCount; }

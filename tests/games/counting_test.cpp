@@ -189,9 +189,8 @@ TEST(Counting, ResetKeepsTheFiguresFittingTogether) {
   CountSettledTable(game, stats, table.model());
   table.Apply(Step::Move);
   CountSettledTable(game, stats, table.model());
-  ResetStatistics(stats, game);
-  EXPECT_EQ(stats, Statistics{});
-  // The game in play counts again from the reset on, so its win never outnumbers the games.
+  stats = Statistics{};  // what Reset in the dialog does
+  // The win of the game in play counts it as played too, so wins never outnumber games.
   table.Apply(Step::Win);
   CountSettledTable(game, stats, table.model());
   const EntryStatistics& e = stats[EntryIndex(kFreeCell, 4)];
