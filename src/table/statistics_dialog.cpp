@@ -43,7 +43,6 @@ StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> re
   table_->setVerticalHeaderLabels(rows);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setFocusPolicy(Qt::NoFocus);
-  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* resetButton = buttons->addButton("Reset", QDialogButtonBox::ResetRole);
@@ -55,13 +54,13 @@ StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> re
   layout->addWidget(table_);
   layout->addWidget(buttons);
   showFigures(s);
-  table_->resizeColumnsToContents();
   // The whole table in view, without scroll bars.
-  const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
-                    2 * table_->frameWidth() + 4;
-  const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
-                     2 * table_->frameWidth() + 4;
-  table_->setMinimumSize(width, height);
+  table_->resizeColumnsToContents();
+  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setMinimumWidth(table_->verticalHeader()->sizeHint().width() +
+                          table_->horizontalHeader()->length() + 2 * table_->frameWidth());
 }
 
 void StatisticsDialog::showFigures(const Statistics& s) {
