@@ -48,7 +48,8 @@ void Celebration::start(const Model& m) {
     if ((cleared & (uint64_t{1} << p)) != 0) continue;
     std::vector<int> cards;
     for (int s = std::min(m.Piles[p].Count, kMaxSlots); s >= 1; --s) {
-      const int card = std::abs(m.Piles[p].Slot[s]);
+      // Face-up cards only: a Pyramid's stock keeps its secrets.
+      const int card = m.Piles[p].Slot[s];
       if (card >= 1 && card <= kMaxCardId && OnTable(m.Sprites[card])) cards.push_back(card);
     }
     if (!cards.empty()) kept.push_back(cards);

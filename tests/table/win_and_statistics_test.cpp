@@ -114,7 +114,9 @@ TEST_F(WinAndStatistics, EveryRecordedWinIsCelebrated) {
     form_.play([&](Model& m, Screen& screen) { ASSERT_TRUE(PlayStep(m, screen, last)); });
     EXPECT_TRUE(celebration().isRunning()) << line.entry;
     EXPECT_TRUE(winMessage().startsWith("Won in ")) << line.entry;
-    QTest::qWait(50);  // a few frames, from whatever the won table keeps
+    // A few frames later it still has cards to throw, whatever the won table keeps.
+    QTest::qWait(50);
+    EXPECT_TRUE(celebration().isRunning()) << line.entry;
     celebration().stop();
     EXPECT_EQ(figures(line.entry).Won, 1) << line.entry;
   }
