@@ -11,6 +11,7 @@
 #include "table/about_page.h"
 #include "table/item_font_menu_bar.h"
 #include "table/main_window.h"
+#include "table/statistics_keeper.h"
 
 void TForm1::buildMainMenu() {
   auto* bar = new ItemFontMenuBar(this);
@@ -45,6 +46,9 @@ void TForm1::buildMainMenu() {
   undo->setObjectName("UndoBackspace1");
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(undo, &QAction::triggered, this, [this] { play(UndoMove); });
+  QAction* statistics = game->addAction("Statistics");
+  statistics->setObjectName("Statistics1");
+  connect(statistics, &QAction::triggered, this, [this] { statistics_->showStatistics(); });
 
   QMenu* help = bar->addMenu("Help");
   help->setObjectName("Help1");

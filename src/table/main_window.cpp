@@ -9,7 +9,9 @@
 #include "engine/mouse.h"
 #include "games/new_game.h"
 #include "state/state_file.h"
+#include "state/statistics.h"
 #include "table/startup_probe.h"
+#include "table/statistics_keeper.h"
 #include "table/table_view.h"
 
 namespace {
@@ -32,6 +34,12 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   buildMainMenu();
   buildToolBar();
   connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
+  std::optional<std::filesystem::path> statisticsFile;
+  if (stateFile_ && !stateFile_->empty()) {
+    statisticsFile = stateFile_->parent_path() / kStatisticsFileName;
+  }
+  statistics_ = new StatisticsKeeper(m_, view_, statusBar(), statisticsFile, this);
+  connect(this, &TForm1::tableSettled, statistics_, &StatisticsKeeper::tableSettled);
   WatchStartup(this, view_);
 }
 

@@ -13,6 +13,7 @@
 
 class QAction;
 class QToolButton;
+class StatisticsKeeper;
 class TableView;
 
 class TForm1 : public QMainWindow {
@@ -27,6 +28,7 @@ class TForm1 : public QMainWindow {
 
   Model& model() { return m_; }
   TableView& view() { return *view_; }
+  StatisticsKeeper& statistics() { return *statistics_; }
 
   // Runs a handler of the engine on the model, then shows what it changed: the table, the
   // title button, the DEAL item and the autoplay switch. Commands that arrive while a card
@@ -60,6 +62,8 @@ class TForm1 : public QMainWindow {
   std::optional<std::filesystem::path> stateFile_;
   GameNumberHistory gameNumbers_;
   TableView* view_;
+  // The statistics, the status bar and the celebration of a win; kept beside the saved table.
+  StatisticsKeeper* statistics_ = nullptr;
   bool shown_ = false;
   QAction* deal_ = nullptr;
   QAction* autoplay_ = nullptr;

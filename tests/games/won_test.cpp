@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "deal_fixture.h"
+#include "winning_lines.h"
 
 namespace {
 
@@ -66,5 +67,28 @@ TEST(Won, WhatEachGameMustClear) {
   }
   EXPECT_FALSE(GameIsWon(Model{}));  // a table never dealt
 }
+
+}  // namespace
+
+namespace {
+
+// Whole games won through the engine: the table is not won before the last step and is after it.
+class WonByPlay : public ::testing::TestWithParam<WinningLine> {};
+
+TEST_P(WonByPlay, TheLastStepWinsTheGame) {
+  const WinningLine& line = GetParam();
+  Model m = DealOf(line);
+  ASSERT_GT(m.CardCount, 0) << line.entry;
+  SilentScreen screen;
+  const std::vector<std::string> steps = StepsOf(line);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_FALSE(GameIsWon(m)) << "before step " << i << " " << steps[i];
+    ASSERT_TRUE(PlayStep(m, screen, steps[i])) << "step " << i << " " << steps[i];
+  }
+  EXPECT_TRUE(GameIsWon(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, WonByPlay, ::testing::ValuesIn(kWinningLines),
+                         [](const auto& info) { return std::string(info.param.entry); });
 
 }  // namespace

@@ -1,0 +1,51 @@
+#include "table/statistics_keeper.h"
+
+#include <QStatusBar>
+#include <QWidget>
+
+#include "table/celebration.h"
+#include "table/statistics_dialog.h"
+
+namespace {
+constexpr int kErrorShownMs = 10000;
+}
+
+StatisticsKeeper::StatisticsKeeper(const Model& m, QWidget* table, QStatusBar* bar,
+                                   std::optional<std::filesystem::path> file, QWidget* parent)
+    : QObject(parent),
+      m_(m),
+      bar_(bar),
+      file_(std::move(file)),
+      status_(bar),
+      celebration_(new Celebration(table)) {
+  if (file_) LoadStatistics(*file_, stats_);
+}
+
+void StatisticsKeeper::tableSettled() {
+  const CountResult counted = CountSettledTable(game_, stats_, m_);
+  if (counted.Changed) save();
+  status_.show(m_);
+  if (counted.JustWon) celebration_->start(m_);
+}
+
+void StatisticsKeeper::save() {
+  if (!file_) return;
+  // Shown for a while in the bar rather than in a box: play goes on, and the next change
+  // tries again.
+  if (const std::string error = SaveStatistics(stats_, *file_); !error.empty()) {
+    bar_->showMessage(QString::fromStdString(error), kErrorShownMs);
+  }
+}
+
+void StatisticsKeeper::reset() {
+  // The game in play is not counted again; should it be won, the win counts it as played.
+  stats_ = Statistics{};
+  save();
+}
+
+void StatisticsKeeper::showStatistics() {
+  auto* dialog = new StatisticsDialog(
+      stats_, [this] { reset(); }, bar_->window());
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
+}

@@ -1,0 +1,48 @@
+// Watches the table at rest: counts the statistics by the counting rules, writes them when they
+// change, keeps the status bar up to date and starts the celebration of a win.
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <optional>
+
+#include "games/counting.h"
+#include "model/model.h"
+#include "state/statistics.h"
+#include "table/status_line.h"
+
+class Celebration;
+class QStatusBar;
+class QWidget;
+
+class StatisticsKeeper : public QObject {
+  Q_OBJECT
+
+ public:
+  // file: where the statistics are kept; none keeps them in memory only (the tests' default).
+  // The file is read here; a damaged one is kept aside and counting starts over.
+  StatisticsKeeper(const Model& m, QWidget* table, QStatusBar* bar,
+                   std::optional<std::filesystem::path> file, QWidget* parent);
+
+  // After every command, gesture and the start: count, write, show.
+  void tableSettled();
+  // Game > Statistics: the dialog, not modal to the game's input beyond its own window.
+  void showStatistics();
+  // Every figure to zero, written at once.
+  void reset();
+
+  const Statistics& statistics() const { return stats_; }
+  Celebration& celebration() { return *celebration_; }
+  const StatusLine& statusLine() const { return status_; }
+
+ private:
+  void save();
+
+  const Model& m_;
+  QStatusBar* bar_;
+  std::optional<std::filesystem::path> file_;
+  Statistics stats_{};
+  GameInPlay game_;
+  StatusLine status_;
+  Celebration* celebration_;
+};
