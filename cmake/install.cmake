@@ -5,34 +5,44 @@ include(GNUInstallDirs)
 
 set(ZDZ_APP_ID org.ziduzezov.Ziduzezov)
 set(ZDZ_ICON_SIZES 16 22 24 32 48 64 128 256)
+# The sizes built into the program for its window, as task bars and window switchers show it
+# where they do not take the icon of the desktop entry; as raw pixels, since decoding PNGs at
+# start-up would cost more than drawing the first cards.
+set(ZDZ_WINDOW_ICON_SIZES 16 32 48 64)
 set(ZDZ_DATA ${CMAKE_CURRENT_SOURCE_DIR}/data)
 
-# The PNG icons, rendered from the SVG at build time; the same pictures are built into the
-# program for its window.
+# The PNG icons, rendered from the SVG at build time, and some of the same pictures built into
+# the program for its window, uncompressed.
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 add_executable(render_icon data/icons/render_icon.cpp)
 target_link_libraries(render_icon PRIVATE Qt6::Svg Qt6::Gui)
 set(icon_svg ${ZDZ_DATA}/icons/${ZDZ_APP_ID}.svg)
 set(icon_arguments)
 set(icon_pngs)
+set(window_icon_pixels)
 foreach(size ${ZDZ_ICON_SIZES})
   set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.png)
   list(APPEND icon_arguments ${size} ${png})
   list(APPEND icon_pngs ${png})
-  set_source_files_properties(${png} PROPERTIES QT_RESOURCE_ALIAS ${size}.png)
+  if(size IN_LIST ZDZ_WINDOW_ICON_SIZES)
+    set(pixels ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}.rgba)
+    list(APPEND icon_arguments ${size} ${pixels})
+    list(APPEND window_icon_pixels ${pixels})
+    set_source_files_properties(${pixels} PROPERTIES QT_RESOURCE_ALIAS ${size}.rgba)
+  endif()
   install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${ZDZ_APP_ID}.png)
 endforeach()
-add_custom_command(OUTPUT ${icon_pngs}
+add_custom_command(OUTPUT ${icon_pngs} ${window_icon_pixels}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons
   COMMAND render_icon ${icon_svg} ${icon_arguments}
   DEPENDS render_icon ${icon_svg}
   COMMENT "Rendering the application icon"
   VERBATIM)
-qt_add_resources(table application_icon PREFIX /icons FILES ${icon_pngs})
-list(JOIN ZDZ_ICON_SIZES "," icon_size_list)
+qt_add_resources(table window_icon PREFIX /icons OPTIONS -no-compress FILES ${window_icon_pixels})
+list(JOIN ZDZ_WINDOW_ICON_SIZES "," icon_size_list)
 set_source_files_properties(src/table/desktop_identity.cpp PROPERTIES COMPILE_DEFINITIONS
-  "ZIDUZEZOV_APPLICATION_ID=\"${ZDZ_APP_ID}\";ZIDUZEZOV_VERSION=\"${PROJECT_VERSION}\";ZIDUZEZOV_ICON_SIZES=${icon_size_list}")
+  "ZIDUZEZOV_APPLICATION_ID=\"${ZDZ_APP_ID}\";ZIDUZEZOV_VERSION=\"${PROJECT_VERSION}\";ZIDUZEZOV_WINDOW_ICON_SIZES=${icon_size_list}")
 
 # The manual page, with this version, compressed as Debian installs manual pages.
 configure_file(${ZDZ_DATA}/ziduzezov.6.in ${CMAKE_CURRENT_BINARY_DIR}/man/ziduzezov.6 @ONLY)

@@ -1,7 +1,10 @@
-// Renders the application's SVG icon into the PNG sizes the icon theme installs, at build time:
-//   render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]
+// Renders the application's SVG icon at build time into the PNG sizes the icon theme installs,
+// and into raw pixels (premultiplied RGBA, 4 bytes a pixel, rows top down) for the program's
+// window, which so has nothing to decode at start-up:
+//   render_icon ICON.svg SIZE OUT.png|OUT.rgba [SIZE OUT.png|OUT.rgba ...]
 // Fails when the SVG does not load or a size comes out empty, so a broken drawing stops the
 // build instead of installing blank icons.
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -11,7 +14,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: render_icon ICON.svg SIZE OUT.png [SIZE OUT.png ...]\n");
+  std::fprintf(stderr, "usage: render_icon ICON.svg SIZE OUT.png|OUT.rgba [SIZE OUT ...]\n");
   return 2;
 }
 
@@ -24,6 +27,17 @@ double CoveredShare(const QImage& image) {
     }
   }
   return double(covered) / (double(image.width()) * image.height());
+}
+
+bool SaveRawPixels(const QImage& image, const QString& path) {
+  const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  for (int y = 0; y < rgba.height(); ++y) {
+    const qint64 row = qint64(rgba.width()) * 4;
+    if (file.write(reinterpret_cast<const char*>(rgba.constScanLine(y)), row) != row) return false;
+  }
+  return file.flush();
 }
 
 }  // namespace
@@ -48,7 +62,9 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "render_icon: the %d px icon came out almost empty\n", size);
       return 1;
     }
-    if (!image.save(QString::fromLocal8Bit(argv[i + 1]), "PNG")) {
+    const QString out = QString::fromLocal8Bit(argv[i + 1]);
+    const bool saved = out.endsWith(".rgba") ? SaveRawPixels(image, out) : image.save(out, "PNG");
+    if (!saved) {
       std::fprintf(stderr, "render_icon: cannot write %s\n", argv[i + 1]);
       return 1;
     }

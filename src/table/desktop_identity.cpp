@@ -2,14 +2,26 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
+#include <cstring>
 
-// The build passes the application id and the project's version.
+// The build passes the application id, the project's version and the window icon's sizes.
 const char* ApplicationId() { return ZIDUZEZOV_APPLICATION_ID; }
 
-QIcon ApplicationIcon() {
+QIcon WindowIcon() {
   QIcon icon;
-  for (int size : {ZIDUZEZOV_ICON_SIZES}) {
-    icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+  for (int size : {ZIDUZEZOV_WINDOW_ICON_SIZES}) {
+    // Premultiplied RGBA rows, stored uncompressed: copied, not decoded.
+    const QResource pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
+    QImage image(size, size, QImage::Format_RGBA8888_Premultiplied);
+    if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+        pixels.size() != image.sizeInBytes()) {
+      continue;
+    }
+    std::memcpy(image.bits(), pixels.data(), image.sizeInBytes());
+    icon.addPixmap(QPixmap::fromImage(std::move(image)));
   }
   return icon;
 }
@@ -17,5 +29,5 @@ QIcon ApplicationIcon() {
 void SetDesktopIdentity() {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId()));
   QApplication::setApplicationVersion(QStringLiteral(ZIDUZEZOV_VERSION));
-  QApplication::setWindowIcon(ApplicationIcon());
+  QApplication::setWindowIcon(WindowIcon());
 }

@@ -1,5 +1,5 @@
 // The running game names the desktop entry it is installed under, reports the version its
-// window shows, and carries its icon in every size the icon theme installs.
+// window shows, and carries its icon in the sizes task bars take from a window.
 #include "table/desktop_identity.h"
 
 #include <gtest/gtest.h>
@@ -20,18 +20,22 @@ TEST(DesktopIdentity, NamesTheInstalledEntryAndTheVersionTheWindowShows) {
   EXPECT_EQ(form.windowTitle(), "Ziduzezov " + QApplication::applicationVersion());
 }
 
-TEST(DesktopIdentity, TheWindowIconHasEveryInstalledSizeDrawn) {
+TEST(DesktopIdentity, TheWindowIconIsDrawnInTheSizesTaskBarsTake) {
   SetDesktopIdentity();
   const QIcon icon = QApplication::windowIcon();
   const QList<QSize> sizes = icon.availableSizes();
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  for (int size : {16, 32, 48, 64}) {
     SCOPED_TRACE(size);
     EXPECT_TRUE(sizes.contains(QSize(size, size)));
     const QImage image = icon.pixmap(QSize(size, size)).toImage();
     ASSERT_EQ(image.size(), QSize(size, size));
-    // A rounded square of felt: the corner clear, the middle covered.
+    // A rounded square of felt, its corner clear, and the red heart of the ace in front, whose
+    // middle lies at (158, 134) of the drawing's 256.
     EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
-    EXPECT_EQ(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    const QRgb heart = image.pixel(158 * size / 256, 134 * size / 256);
+    EXPECT_EQ(qAlpha(heart), 255);
+    EXPECT_GT(qRed(heart), 2 * qGreen(heart));
+    EXPECT_GT(qRed(heart), 2 * qBlue(heart));
   }
 }
 
