@@ -1,9 +1,11 @@
 # The front door: make run | make test | make bench
 # and for robustness: make soak | make test-sanitize | make fuzz
+# and to install: make install [PREFIX=/usr/local] [DESTDIR=] | make package
 JOBS ?= $(shell nproc)
 BUILD ?= build
+PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench soak test-sanitize fuzz clean
+.PHONY: deps configure build run test bench soak test-sanitize fuzz clean install package
 
 deps:
 	@bash scripts/install-deps
@@ -19,6 +21,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The program, its desktop entry, icons, metadata and manual page under PREFIX, inside DESTDIR
+# when that is set (staged installs and packaging), the program stripped.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+# A Debian package of the same files under /usr, its dependencies found by dpkg-shlibdeps.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
