@@ -9,6 +9,7 @@
 #include "engine/mouse.h"
 #include "games/new_game.h"
 #include "state/state_file.h"
+#include "table/plain_names.h"
 #include "table/startup_probe.h"
 #include "table/table_view.h"
 
@@ -31,6 +32,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   setCentralWidget(view_);
   buildMainMenu();
   buildToolBar();
+  GivePlainNames(*this);
   connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
   WatchStartup(this, view_);
 }
@@ -50,7 +52,7 @@ void TForm1::viewChanged() {
 
 void TForm1::showChrome() {
   titlos_->setText(Caption(m_.TitleText));
-  deal_->setText(Caption(m_.DealCaption));
+  deal_->setText("&" + Caption(m_.DealCaption));
   deal_->setVisible(m_.DealVisible);
   autoplay_->setChecked(m_.AutoplayOn);
   fanariAutoplay_->setIcon((m_.AutoplayOn ? fanariGreen_ : fanariRed_)->icon());
