@@ -22,7 +22,8 @@ std::string WithoutLetterSpacing(std::string_view text) {
   while (at < text.size()) {
     while (at < text.size() && text[at] == ' ') ++at;
     size_t end = at;
-    while (end < text.size() && !(text[end] == ' ' && (end + 1 == text.size() || text[end + 1] == ' '))) {
+    while (end < text.size() &&
+           !(text[end] == ' ' && (end + 1 == text.size() || text[end + 1] == ' '))) {
       ++end;
     }
     if (end > at) groups.push_back(text.substr(at, end - at));

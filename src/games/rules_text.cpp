@@ -91,8 +91,7 @@ const std::array<KindRules, 10> kKindRules = {{
      "empty, press its place to turn the waste over, as often as you like. Press the reserve to "
      "put its top card face up onto the first empty tableau pile, left to right; this is the "
      "only way its cards come into play, and it does nothing while all four piles hold cards.",
-     "",
-     "Four 3 deals three cards at a time from the stock, Four 2 two.",
+     "", "Four 3 deals three cards at a time from the stock, Four 2 two.",
      "Empty a tableau pile whenever you can and refill it from the reserve: the game cannot be "
      "won until the reserve is empty."},
     {kSpider, "Spider",
@@ -105,8 +104,7 @@ const std::array<KindRules, 10> kKindRules = {{
      "descends in one suit may be picked up. A face-down card turns face up when the card above "
      "it leaves. A finished suit leaves at once when a move lands on its column; after that the "
      "moves before it cannot be undone.",
-     "An empty column takes any card or run.",
-     "",
+     "An empty column takes any card or run.", "",
      "Deal (the Deal item on the menu bar, or D) puts one card face up on each of the ten "
      "columns. It is refused with a beep while a column is empty. The item shows how many deals "
      "are left. Moves made before a deal cannot be undone.",
@@ -122,14 +120,12 @@ const std::array<KindRules, 10> kKindRules = {{
      "In the columns, build down in alternating colours; a run that follows this rule moves as "
      "a whole. A foundation takes the next card of its suit, and its top card may be taken back "
      "onto a column. A face-down card turns face up when the card above it leaves.",
-     "An empty column takes any card or run. An empty foundation takes an Ace.",
-     "",
+     "An empty column takes any card or run. An empty foundation takes an Ace.", "",
      "Deal (the Deal item on the menu bar, or D) puts one card face up on each of the seven "
      "columns, empty ones too. There are five deals: four of seven cards and a last one of three "
      "for the first three columns. The item shows how many deals are left. Moves made before a "
      "deal cannot be undone.",
-     "",
-     "Free the face-down cards before you deal: each deal covers every column again."},
+     "", "Free the face-down cards before you deal: each deal covers every column again."},
     {kGrape, "Grape",
      "Build all 52 cards onto the four foundations, each one suit from Ace up to King. The game "
      "is won when every card is on the foundations.",

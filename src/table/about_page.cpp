@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "state/replace_file.h"
-#include "state/state_file.h"
 #include "state/state_directory.h"
+#include "state/state_file.h"
 
 namespace {
 

@@ -37,7 +37,8 @@ QMenu* ViewMenu(QMenuBar* bar) {
   const QList<QAction*> top = bar->actions();
   QAction* afterGame = nullptr;
   for (int i = 0; i + 1 < top.size(); ++i) {
-    if (top[i]->menu() != nullptr && top[i]->menu()->objectName() == "Game1") afterGame = top[i + 1];
+    if (top[i]->menu() != nullptr && top[i]->menu()->objectName() == "Game1")
+      afterGame = top[i + 1];
   }
   if (afterGame != nullptr) {
     bar->insertMenu(afterGame, view);

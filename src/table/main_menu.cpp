@@ -27,10 +27,10 @@ struct EntryMnemonic {
 };
 
 constexpr EntryMnemonic kEntryMnemonics[] = {
-    {"Sol1", '3'},      {"Sol21", '2'},      {"Sol11", '1'},       {"SolDouble1", 'D'},
-    {"Freecell1", 'F'}, {"FreeCell31", 'C'}, {"NAPOLEON1", 'y'},   {"NAPOLEON2", 'N'},
-    {"Four1", 'o'},     {"Four21", 'u'},     {"Spider1", 'S'},     {"Spider21", 'i'},
-    {"Spider11", 'r'},  {"Easthaven1", 'E'}, {"GRAPE1", 'G'},      {"Pyramid131", 'P'},
+    {"Sol1", '3'},       {"Sol21", '2'},      {"Sol11", '1'},     {"SolDouble1", 'D'},
+    {"Freecell1", 'F'},  {"FreeCell31", 'C'}, {"NAPOLEON1", 'y'}, {"NAPOLEON2", 'N'},
+    {"Four1", 'o'},      {"Four21", 'u'},     {"Spider1", 'S'},   {"Spider21", 'i'},
+    {"Spider11", 'r'},   {"Easthaven1", 'E'}, {"GRAPE1", 'G'},    {"Pyramid131", 'P'},
     {"Pyramid111", 'm'},
 };
 
@@ -113,8 +113,8 @@ void TForm1::buildMainMenu() {
   connect(undo, &QAction::triggered, this, [this] { play(UndoMove); });
   QAction* redo = game->addAction("Re&do");
   redo->setObjectName("Redo1");
-  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                      QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(redo, &QAction::triggered, this, [this] { play(RedoMove); });
   QAction* nextMove = game->addAction("Next &Move");
   nextMove->setObjectName("NextMove1");

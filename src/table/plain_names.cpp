@@ -17,10 +17,14 @@ struct ButtonName {
 };
 
 const ButtonName kButtonNames[] = {
-    {"ENDPROGR", "Exit", "Ctrl+Q"},          {"NEWGAME", "New game", "Ctrl+N"},
-    {"FANARI_AUTOPLAY", "Autoplay", "Ctrl+A"}, {"FANARI_RED", "Autoplay", ""},
-    {"FANARI_GREEN", "New game", ""},        {"REDOBUT", "Redo", "Ctrl+Y"},
-    {"UNDOBUT", "Undo", "Ctrl+Z"},           {"NEXTMOVE", "Next move", "H"},
+    {"ENDPROGR", "Exit", "Ctrl+Q"},
+    {"NEWGAME", "New game", "Ctrl+N"},
+    {"FANARI_AUTOPLAY", "Autoplay", "Ctrl+A"},
+    {"FANARI_RED", "Autoplay", ""},
+    {"FANARI_GREEN", "New game", ""},
+    {"REDOBUT", "Redo", "Ctrl+Y"},
+    {"UNDOBUT", "Undo", "Ctrl+Z"},
+    {"NEXTMOVE", "Next move", "H"},
 };
 
 constexpr const char* kAutoplayButton = "FANARI_AUTOPLAY";

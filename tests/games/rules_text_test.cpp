@@ -99,7 +99,8 @@ TEST(WithoutLetterSpacing, JoinsSpacedLettersAndKeepsTheRest) {
       {"Napoleon  -  Easy", "Napoleon - Easy"},
       {"Pyramid   +1 -1", "Pyramid +1 -1"},
       {"Spider  2", "Spider 2"},
-      {"S o l   3  \xC3\x92  # 4711 \xC3\x92 Moves = 12", "Sol 3 \xC3\x92 # 4711 \xC3\x92 Moves = 12"},
+      {"S o l   3  \xC3\x92  # 4711 \xC3\x92 Moves = 12",
+       "Sol 3 \xC3\x92 # 4711 \xC3\x92 Moves = 12"},
       {"  R e d o ", "Redo"},
       {"", ""},
   };

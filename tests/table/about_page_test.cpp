@@ -27,7 +27,8 @@ TEST(Unscramble, IsItsOwnInverse) {
 }
 
 TEST(AboutPageText, HoldsThePartsInOrderWithTheirColoursAndSizes) {
-  const std::string page = AboutPageText("1.1", "/home/ann/.local/state/ziduzezov/DAXLOSOLITAIRE.INI");
+  const std::string page =
+      AboutPageText("1.1", "/home/ann/.local/state/ziduzezov/DAXLOSOLITAIRE.INI");
   const std::vector<std::string> parts = {
       "<body><font color=\"#004080\" size=\"4\"><p align=\"center\"></p>",
       "<center><pre><u><b><font size=\"6\" color=\"#FF0080\">Ziduzezov</font></b></u></pre>",
