@@ -1,5 +1,6 @@
 #include "table/about_window.h"
 
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,12 +13,13 @@
 
 namespace {
 
-class AboutWindow : public QWidget {
+class AboutWindow : public QDialog {
  public:
-  AboutWindow(QWidget* parent, const std::string& version)
-      : QWidget(parent, Qt::Window), version_(version) {
+  AboutWindow(QWidget* parent, const std::string& version) : QDialog(parent), version_(version) {
     setObjectName("AboutWindow");
     setWindowTitle("About Ziduzezov");
+    // Closing the table ends the program even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
 
     page_ = new QTextBrowser(this);
     page_->setObjectName("AboutText");
@@ -33,7 +35,7 @@ class AboutWindow : public QWidget {
     open_ = buttons->addButton("&Open in Browser", QDialogButtonBox::ActionRole);
     open_->setObjectName("OpenAboutPage");
     connect(open_, &QPushButton::clicked, this, [this] { openInBrowser(); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page_, 1);

@@ -30,13 +30,14 @@ const ButtonName kButtonNames[] = {
 constexpr const char* kAutoplayButton = "FANARI_AUTOPLAY";
 constexpr const char* kAutoplayOn = "autoplayOn";
 
-// The autoplay light is a switch: to assistive technology it is a checkable button whose check
-// is the autoplay state. The button itself stays a plain push button, so it looks as it always
-// has; its light shows the state to the eye.
+// The autoplay light is a switch: to assistive technology it is a check box named Autoplay whose
+// check is the autoplay state (the role that AT-SPI bridges read as on/off; Qt gives a checkable
+// push button no toggle role there). The button itself stays a plain push button, so it looks as
+// it always has; its light shows the state to the eye.
 class AutoplaySwitchAccessible : public QAccessibleWidget {
  public:
   explicit AutoplaySwitchAccessible(QWidget* button)
-      : QAccessibleWidget(button, QAccessible::Button) {}
+      : QAccessibleWidget(button, QAccessible::CheckBox) {}
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();

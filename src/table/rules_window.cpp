@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTextBrowser>
+#include <cstring>
 
 #include "games/rules_text.h"
 
@@ -24,17 +25,21 @@ QString RulesHtml(int32_t kind) {
   AddSection(html, "Layout", rules->Layout);
   AddSection(html, "Moves", rules->Moves);
   AddSection(html, "Empty piles", rules->EmptyPiles);
-  AddSection(html, "Stock and reserve", rules->Stock);
+  AddSection(html, std::strstr(rules->Stock, "reserve") ? "Stock and reserve" : "Stock",
+             rules->Stock);
   AddSection(html, "Deal", rules->Deal);
   AddSection(html, "Variants", rules->Variants);
   AddSection(html, "Tips", rules->Tips);
   return html;
 }
 
-RulesWindow::RulesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("HowToPlay");
   setWindowTitle("How to Play");
+  setModal(false);
   setAccessibleName("How to Play");
+  // Closing the table ends the program even while this window is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
 
   games_ = new QListWidget(this);
   games_->setObjectName("RulesGames");

@@ -3,13 +3,13 @@
 // the other games are one click away in the list at its side.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <cstdint>
 
 class QListWidget;
 class QTextBrowser;
 
-class RulesWindow : public QWidget {
+class RulesWindow : public QDialog {
   Q_OBJECT
 
  public:
