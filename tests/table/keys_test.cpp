@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <filesystem>
 
+#include "state/state_file.h"
 #include "table_window_fixture.h"
 
 namespace {
@@ -110,7 +113,9 @@ TEST_F(Keys, DoWhatTheirItemsDo) {
   key(QKeySequence(Qt::CTRL | Qt::Key_A));
   EXPECT_FALSE(m().AutoplayOn);
 
+  QSignalSpy dealt_by_key(action("DEAL"), &QAction::triggered);
   key(QKeySequence(Qt::Key_D));  // Sol has no Deal command: the hidden item takes no key
+  EXPECT_EQ(dealt_by_key.count(), 0);
   EXPECT_EQ(Layout(m()), dealt);
   EXPECT_EQ(m().GameKind, kSol);
 
@@ -165,6 +170,31 @@ TEST_F(Keys, DoNothingWhileACardIsHeld) {
 
   release(onCard(card) + QPoint(40, 60));
   EXPECT_EQ(m().DragCard, 0);
+}
+
+// Ctrl+Q closes the window the way the Exit button does, so the table is saved.
+TEST(ExitKey, SavesTheTableLikeTheExitButton) {
+  QTemporaryDir dir;
+  const std::filesystem::path file =
+      std::filesystem::path(dir.path().toStdString()) / "DAXLOSOLITAIRE.INI";
+  std::vector<std::vector<int>> left;
+  {
+    TForm1 form(Pace::Instant, file);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.findChild<QAction*>("Easthaven1")->trigger();
+    QTest::keySequence(&form, QKeySequence(Qt::Key_D));
+    left = Layout(form.model());
+    QTest::keySequence(&form, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_FALSE(form.isVisible());
+  }
+  ASSERT_TRUE(std::filesystem::exists(file));
+  Model restored;
+  ASSERT_TRUE(LoadState(restored, file));
+  EXPECT_EQ(restored.GameKind, kEasthaven);
+  EXPECT_EQ(Layout(restored), left);
 }
 
 }  // namespace
