@@ -57,8 +57,8 @@ const std::array<KindRules, 10> kKindRules = {{
      "", "",
      "FreeCell 4 has four free cells and eight columns; FreeCell 3 has three free cells and "
      "nine columns. The same game number deals the cards in the same order to both.",
-     "Almost every deal can be won. Keep the cells free for as long as you can; an empty column "
-     "is worth more than an empty cell."},
+     "Keep the cells free for as long as you can: every empty cell or column lets a run one card "
+     "longer move, and an empty column takes any card."},
     {kNapoleon, "Napoleon",
      "Build all 52 cards onto the four foundations, each one suit from Ace up to King. The game "
      "is won when every card is on the foundations.",
