@@ -2,6 +2,7 @@
 // command, with a mnemonic on every menu and item and the keys players know.
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,12 +46,30 @@ QString EntryText(const GameEntry& entry) {
   return text;
 }
 
+// While a card is held the bar ignores its Alt+letter mnemonics too, as every command does.
+class NoMnemonicsWhileACardIsHeld : public QObject {
+ public:
+  NoMnemonicsWhileACardIsHeld(QObject* bar, const Model& m) : QObject(bar), m_(m) {
+    bar->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    return m_.DragCard != 0 && (type == QEvent::Shortcut || type == QEvent::KeyPress);
+  }
+
+ private:
+  const Model& m_;
+};
+
 }  // namespace
 
 void TForm1::buildMainMenu() {
   auto* bar = new ItemFontMenuBar(this);
   setMenuBar(bar);
   bar->setObjectName("MainMenu1");
+  new NoMnemonicsWhileACardIsHeld(bar, m_);
 
   // Commands that do not go through play() still do nothing while a card is held, as play()
   // does, so a key pressed in the middle of a drag never acts.

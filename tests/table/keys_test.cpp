@@ -161,6 +161,8 @@ TEST_F(Keys, DoNothingWhileACardIsHeld) {
   }
   QTest::keyClick(&form_, Qt::Key_Backspace);
   EXPECT_EQ(Layout(m()), Layout(held));
+  QTest::keyClick(&form_, Qt::Key_G, Qt::AltModifier);  // the Game menu's mnemonic
+  EXPECT_FALSE(form_.findChild<QMenu*>("Game1")->isVisible());
   EXPECT_TRUE(form_.isVisible());
   EXPECT_FALSE(form_.isFullScreen());
   EXPECT_FALSE(action("FullScreen1")->isChecked());
