@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QToolButton>
 
 #include "games/plain_name.h"
@@ -13,18 +14,18 @@ namespace {
 struct ButtonName {
   const char* Button;
   const char* Name;
-  const char* Keys;  // shown in the tooltip after the name
+  const char* Item;  // the menu item of the same command, whose key the tooltip shows
 };
 
 const ButtonName kButtonNames[] = {
-    {"ENDPROGR", "Exit", "Ctrl+Q"},
-    {"NEWGAME", "New game", "Ctrl+N"},
-    {"FANARI_AUTOPLAY", "Autoplay", "Ctrl+A"},
+    {"ENDPROGR", "Exit", "Exit1"},
+    {"NEWGAME", "New game", "NewGame1"},
+    {"FANARI_AUTOPLAY", "Autoplay", "Autoplay1"},
     {"FANARI_RED", "Autoplay", ""},
     {"FANARI_GREEN", "New game", ""},
-    {"REDOBUT", "Redo", "Ctrl+Y"},
-    {"UNDOBUT", "Undo", "Ctrl+Z"},
-    {"NEXTMOVE", "Next move", "H"},
+    {"REDOBUT", "Redo", "Redo1"},
+    {"UNDOBUT", "Undo", "UndoBackspace1"},
+    {"NEXTMOVE", "Next move", "NextMove1"},
 };
 
 constexpr const char* kAutoplayButton = "FANARI_AUTOPLAY";
@@ -81,7 +82,9 @@ void GivePlainNames(TForm1& form) {
     auto* button = form.findChild<QToolButton*>(b.Button);
     if (button == nullptr) continue;
     button->setAccessibleName(b.Name);
-    button->setToolTip(*b.Keys ? QStringLiteral("%1 (%2)").arg(b.Name, b.Keys) : b.Name);
+    const auto* item = *b.Item ? form.findChild<QAction*>(b.Item) : nullptr;
+    const QString keys = item != nullptr ? item->shortcut().toString(QKeySequence::NativeText) : "";
+    button->setToolTip(keys.isEmpty() ? b.Name : QStringLiteral("%1 (%2)").arg(b.Name, keys));
   }
   QToolButton* autoplay = form.findChild<QToolButton*>(kAutoplayButton);
   QToolButton* title = form.findChild<QToolButton*>("TITLOS");

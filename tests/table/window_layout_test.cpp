@@ -22,7 +22,7 @@ TEST_F(TableWindow, ToolBarButtonsKeepTheirPlaces) {
       {"FANARI_AUTOPLAY", 66, 33, "Autoplay (Ctrl+A)", true},
       {"FANARI_RED", 99, 33, "Autoplay", false},
       {"FANARI_GREEN", 132, 33, "New game", false},
-      {"REDOBUT", 165, 88, "Redo (Ctrl+Y)", true},
+      {"REDOBUT", 165, 88, "Redo (Ctrl+Shift+Z)", true},
       {"UNDOBUT", 253, 135, "Undo (Ctrl+Z)", true},
       {"NEXTMOVE", 388, 49, "Next move (H)", true},
       {"TITLOS", 437, 490, "Undo", true},
