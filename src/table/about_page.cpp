@@ -1,14 +1,14 @@
 #include "table/about_page.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
-#include <QMessageBox>
+#include <QString>
 #include <QUrl>
 #include <array>
 #include <utility>
 
 #include "state/replace_file.h"
 #include "state/state_directory.h"
+#include "state/state_file.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ struct ScrambledText {
   int Key;
 };
 
-// Headline, line in parentheses, description, web address, web text, mail address, mail text.
-const std::array<ScrambledText, 7> kAboutTexts{{
+// Headline, line in parentheses, description.
+const std::array<ScrambledText, 3> kAboutTexts{{
     {"\x48\x7A\x70\x60\x6C\x72\x62\x76\x6C"sv, 17},
     {"\x4E\x7E\x54\x48\x47\x4D\x47\x40\x06\x41\x47\x5B\x0A\x5F\x44\x48"
      "\x0E\x63\x59\x5F\x47\x4B\x14\x51\x53\x44\x53\x4D\x55\x4B"sv,
@@ -34,26 +34,13 @@ const std::array<ScrambledText, 7> kAboutTexts{{
      "\xEF\xAB\xED\xE3\xEA\xAF\xE4\xF9\xF7\xB3\xC4\xEC\xE4\xF6\xF5\xF0"
      "\xFE\xE8\xB2"sv,
      41},
-    {"\x5E\x43\x4C\x49\x49\x01\x13\x12\x49\x48\x37\x6F\x27\x3B\x25\x28"
-     "\x36\x2B\x2D\x67\x25\x39\x2B\x62\x34\x26\x34\x24\x28\x36\x2E\x3A"
-     "\x20\x78"sv,
-     53},
-    {"\x33\x32\x31\x69\x2D\x31\x2B\x26\x3C\x21\x2B\x61\x3F\x23\x35\x7C"
-     "\x2E\x3C\x32\x22\x22\x3C\x20\x34\x2A"sv,
-     67},
-    {"\x2A\x38\x36\x26\x2E\x30\x2C\x38\x2E\x19\x3F\x23\x3D\x30\x2E\x33"
-     "\x05\x4F\x0D\x11\x03"sv,
-     79},
-    {"\x18\x0A\x00\x10\x1C\x02\x12\x06\x1C\x2B\x09\x15\x0F\x02\x00\x1D"
-     "\x17\x5D\x1B\x07\x11"sv,
-     97},
 }};
 
 constexpr const char* kSlogan = "Every deal a number, every number a deal";
 
 OpenWithDefaultProgram& Opener() {
   static OpenWithDefaultProgram open = [](const std::filesystem::path& file) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
   };
   return open;
 }
@@ -69,8 +56,26 @@ std::string Unscramble(std::string_view stored, int key) {
   return text;
 }
 
-std::string AboutPageText() {
-  std::array<std::string, 7> t;
+namespace {
+
+// Text from outside the program (a path) as HTML that is plain ASCII: markup characters and
+// everything beyond ASCII become character references.
+std::string HtmlText(const QString& text) {
+  std::string html;
+  for (const char32_t c : text.toUcs4()) {
+    if (c >= 0x20 && c < 0x7F && c != '<' && c != '>' && c != '&' && c != '"') {
+      html += static_cast<char>(c);
+    } else {
+      html += "&#" + std::to_string(static_cast<uint32_t>(c)) + ";";
+    }
+  }
+  return html;
+}
+
+}  // namespace
+
+std::string AboutPageText(std::string_view version, const std::filesystem::path& tableFile) {
+  std::array<std::string, 3> t;
   for (size_t i = 0; i < t.size(); ++i)
     t[i] = Unscramble(kAboutTexts[i].Stored, kAboutTexts[i].Key);
   std::string nine_spaces;
@@ -90,30 +95,25 @@ std::string AboutPageText() {
          "<p align=\"center\"></p><p align=\"center\"><font color=\"#004080\" size=\"4\">" +
          t[2] +
          "</font></p>"
-         "<p align=\"center\"></p><p align=\"center\"><big>Web: <a href=\"" +
-         t[3] + "\">" + t[4] +
-         "</a></big></p>"
-         "<p align=\"center\"><big>Mail: <a href=\"mailto:" +
-         t[5] + "\">" + t[6] + "</a></big>" + nine_spaces +
+         "<p align=\"center\"></p><p align=\"center\"><big>Version " +
+         HtmlText(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()))) +
+         "</big></p>"
+         "<p align=\"center\"><big>Licence: " +
+         kLicenceText +
+         "</big></p>"
+         "<p align=\"center\"><big>Your table is kept in " +
+         HtmlText(QString::fromStdString(tableFile.string())) + "</big>" + nine_spaces +
          "</p>"
          "</font></body></html>";
 }
 
-std::string WriteAboutPage(const std::filesystem::path& dir) {
+std::string WriteAboutPage(const std::filesystem::path& dir, std::string_view version) {
   if (std::string error = CreateStateDirectory(dir); !error.empty()) return error;
-  return ReplaceFile(dir / kAboutPageName, AboutPageText() + "\r\n");
+  return ReplaceFile(dir / kAboutPageName, AboutPageText(version, dir / kStateFileName) + "\r\n");
 }
 
 OpenWithDefaultProgram SetOpenWithDefaultProgram(OpenWithDefaultProgram open) {
   return std::exchange(Opener(), std::move(open));
 }
 
-void ShowAboutPage(QWidget* parent) {
-  const std::filesystem::path dir = StateDirectory();
-  if (const std::string error = WriteAboutPage(dir); !error.empty()) {
-    QMessageBox::critical(parent, QGuiApplication::applicationDisplayName(),
-                          QString::fromStdString(error));
-    return;
-  }
-  Opener()(dir / kAboutPageName);
-}
+bool OpenWithTheDefaultProgram(const std::filesystem::path& file) { return Opener()(file); }

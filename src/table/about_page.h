@@ -1,5 +1,5 @@
-// "About": a small page about the program, written into the state directory and opened with
-// the desktop's default program for it.
+// The about page: a small HTML page about the program, written into the state directory, shown
+// by the About window and opened from there with the desktop's default program for it.
 #pragma once
 
 #include <filesystem>
@@ -7,29 +7,31 @@
 #include <string>
 #include <string_view>
 
-class QWidget;
-
 constexpr const char* kAboutPageName = "DAXLOFREEWARE.HTM";
 
 // Combines character j (counting from 1) with key + j by exclusive-or, keeping eight bits.
 // The same call scrambles a plain text.
 std::string Unscramble(std::string_view stored, int key);
 
-// The page as one line of HTML in single-byte characters: headline, slogan, the line in
-// parentheses, the description, and the web and mail links.
-std::string AboutPageText();
+// The licence the program is given under, as the page and the About window state it.
+constexpr const char* kLicenceText = "Freeware: free to play, to copy and to pass on";
+
+// The page as one line of HTML in plain ASCII: headline, slogan, the line in parentheses, the
+// description, then the version, the licence and the file the table is kept in (its characters
+// beyond ASCII written as character references, so the page needs no declared character set).
+std::string AboutPageText(std::string_view version, const std::filesystem::path& tableFile);
 
 // Writes the page and a CR LF into dir/DAXLOFREEWARE.HTM, creating dir with mode 0700 when
-// missing. Returns "" on success, else a text naming the file and the system's reason.
-std::string WriteAboutPage(const std::filesystem::path& dir);
+// missing; the page names dir/DAXLOSOLITAIRE.INI as where the table is kept. Returns "" on
+// success, else a text naming the file and the system's reason.
+std::string WriteAboutPage(const std::filesystem::path& dir, std::string_view version);
 
-// Hands a file to the program the desktop associates with it.
-using OpenWithDefaultProgram = std::function<void(const std::filesystem::path&)>;
+// Hands a file to the program the desktop associates with it; false when none took it.
+using OpenWithDefaultProgram = std::function<bool(const std::filesystem::path&)>;
 
 // Replaces how the page is opened (QDesktopServices by default), so that tests record the
 // request instead of starting a browser. Returns the function it replaces.
 OpenWithDefaultProgram SetOpenWithDefaultProgram(OpenWithDefaultProgram open);
 
-// "About": writes the page into the state directory and opens it. A failed write shows the
-// error box over parent and opens nothing.
-void ShowAboutPage(QWidget* parent);
+// Opens file with the default program (or what SetOpenWithDefaultProgram put in its place).
+bool OpenWithTheDefaultProgram(const std::filesystem::path& file);

@@ -1,65 +1,183 @@
-// The menu bar MainMenu1: the seventeen games, the Game and Help menus, and the DEAL command.
+// The menu bar MainMenu1: the seventeen games, the Game, View and Help menus, and the DEAL
+// command, with a mnemonic on every menu and item and the keys players know.
 #include <QAction>
+#include <QActionGroup>
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
 #include "engine/autoplay.h"
+#include "engine/hint.h"
 #include "engine/history.h"
 #include "engine/stock.h"
 #include "games/menu.h"
-#include "table/about_page.h"
+#include "table/about_window.h"
+#include "table/full_screen.h"
 #include "table/item_font_menu_bar.h"
 #include "table/main_window.h"
+#include "table/rules_window.h"
 #include "table/statistics_keeper.h"
+
+namespace {
+
+// The mnemonic letter of each game entry, unique in the menu; the digit of the variant where
+// that is enough to tell the entries apart.
+struct EntryMnemonic {
+  const char* Name;
+  char Letter;
+};
+
+constexpr EntryMnemonic kEntryMnemonics[] = {
+    {"Sol1", '3'},       {"Sol21", '2'},      {"Sol11", '1'},     {"SolDouble1", 'D'},
+    {"Freecell1", 'F'},  {"FreeCell31", 'C'}, {"NAPOLEON1", 'y'}, {"NAPOLEON2", 'N'},
+    {"Four1", 'o'},      {"Four21", 'u'},     {"Spider1", 'S'},   {"Spider21", 'i'},
+    {"Spider11", 'r'},   {"Easthaven1", 'E'}, {"GRAPE1", 'G'},    {"Pyramid131", 'P'},
+    {"Pyramid111", 'm'},
+};
+
+// The caption with '&' before the first occurrence of the entry's mnemonic letter.
+QString EntryText(const GameEntry& entry) {
+  QString text = QString::fromLatin1(entry.Caption);
+  for (const EntryMnemonic& m : kEntryMnemonics) {
+    if (qstrcmp(m.Name, entry.Name) != 0) continue;
+    const qsizetype at = text.indexOf(QLatin1Char(m.Letter));
+    if (at >= 0) text.insert(at, QLatin1Char('&'));
+  }
+  return text;
+}
+
+// While a card is held the bar ignores its Alt+letter mnemonics too, as every command does.
+class NoMnemonicsWhileACardIsHeld : public QObject {
+ public:
+  NoMnemonicsWhileACardIsHeld(QObject* bar, const Model& m) : QObject(bar), m_(m) {
+    bar->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    return m_.DragCard != 0 && (type == QEvent::Shortcut || type == QEvent::KeyPress);
+  }
+
+ private:
+  const Model& m_;
+};
+
+}  // namespace
 
 void TForm1::buildMainMenu() {
   auto* bar = new ItemFontMenuBar(this);
   setMenuBar(bar);
   bar->setObjectName("MainMenu1");
+  new NoMnemonicsWhileACardIsHeld(bar, m_);
 
-  QMenu* games = bar->addMenu("Ziduzezov");
+  // Commands that do not go through play() still do nothing while a card is held, as play()
+  // does, so a key pressed in the middle of a drag never acts.
+  auto unlessCardHeld = [this](std::function<void()> command) {
+    return [this, command = std::move(command)] {
+      if (m_.DragCard == 0) command();
+    };
+  };
+
+  QMenu* games = bar->addMenu("&Ziduzezov");
   games->setObjectName("SOLITAIRE1");
+  auto* dealt = new QActionGroup(games);
+  dealt->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  // The entry of the game on the table is checked, whatever dealt or restored it.
+  auto markDealtGame = [this, dealt] {
+    const GameEntry* playing = FindGameEntry(m_.GameKind, m_.GameVariant);
+    for (QAction* action : dealt->actions()) {
+      action->setChecked(playing != nullptr && action->objectName() == playing->Name);
+    }
+  };
   for (const GameEntry& entry : kGameEntries) {
-    QAction* action = games->addAction(QString::fromLatin1(entry.Caption));
+    QAction* action = games->addAction(EntryText(entry));
     action->setObjectName(entry.Name);
-    connect(action, &QAction::triggered, this, [this, &entry] {
+    action->setCheckable(true);
+    dealt->addAction(action);
+    connect(action, &QAction::triggered, this, [this, &entry, markDealtGame] {
       play([&entry](Model& m, Screen& screen) { ChooseGame(m, screen, entry); });
+      markDealtGame();  // also when a held card made play() refuse
     });
   }
+  connect(this, &TForm1::tableSettled, this, markDealtGame);
 
-  QMenu* game = bar->addMenu("Game");
+  QMenu* game = bar->addMenu("&Game");
   game->setObjectName("Game1");
-  QAction* select = game->addAction("Select Game");
+  QAction* newGame = game->addAction("&New Game");
+  newGame->setObjectName("NewGame1");
+  newGame->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+  connect(newGame, &QAction::triggered, this, [this] { play(New1Click); });
+  QAction* select = game->addAction("&Select Game");
   select->setObjectName("SelectGame1");
+  select->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(select, &QAction::triggered, this, [this] {
     play([this](Model& m, Screen& screen) { SelectGame(this, m, screen, gameNumbers_); });
   });
-  QAction* restart = game->addAction("Restart Game");
+  QAction* restart = game->addAction("&Restart Game");
   restart->setObjectName("RestartGame1");
+  restart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(restart, &QAction::triggered, this, [this] { play(RestartGame1Click); });
-  autoplay_ = game->addAction("Autoplay");
+  autoplay_ = game->addAction("&Autoplay");
   autoplay_->setObjectName("Autoplay1");
   autoplay_->setCheckable(true);
-  connect(autoplay_, &QAction::triggered, this, [this] { play(Autoplay1Click); });
-  QAction* undo = game->addAction("Undo");
+  autoplay_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(autoplay_, &QAction::triggered, this, [this] {
+    play(Autoplay1Click);
+    autoplay_->setChecked(m_.AutoplayOn);  // also when a held card made play() refuse
+  });
+  QAction* undo = game->addAction("&Undo");
   undo->setObjectName("UndoBackspace1");
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(undo, &QAction::triggered, this, [this] { play(UndoMove); });
-  QAction* statistics = game->addAction("Statistics");
+  QAction* redo = game->addAction("Re&do");
+  redo->setObjectName("Redo1");
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(redo, &QAction::triggered, this, [this] { play(RedoMove); });
+  QAction* nextMove = game->addAction("Next &Move");
+  nextMove->setObjectName("NextMove1");
+  nextMove->setShortcut(QKeySequence(Qt::Key_H));
+  connect(nextMove, &QAction::triggered, this, [this] { play(NextMove); });
+  QAction* statistics = game->addAction("S&tatistics");
   statistics->setObjectName("Statistics1");
-  connect(statistics, &QAction::triggered, this, [this] { statistics_->showStatistics(); });
+  connect(statistics, &QAction::triggered, this,
+          unlessCardHeld([this] { statistics_->showStatistics(); }));
+  game->addSeparator();
+  QAction* exit = game->addAction("E&xit");
+  exit->setObjectName("Exit1");
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  exit->setMenuRole(QAction::QuitRole);
+  // The same close as the Exit button and the window's own close: the table is saved first.
+  connect(exit, &QAction::triggered, this, unlessCardHeld([this] { close(); }));
 
-  QMenu* help = bar->addMenu("Help");
+  AddFullScreenItem(this, [this] { return m_.DragCard == 0; });
+
+  QMenu* help = bar->addMenu("&Help");
   help->setObjectName("Help1");
-  QAction* about = help->addAction("About");
+  QAction* howToPlay = help->addAction("&How to Play");
+  howToPlay->setObjectName("HowToPlay1");
+  howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+  connect(howToPlay, &QAction::triggered, this, unlessCardHeld([this] {
+            auto* rules = findChild<RulesWindow*>();
+            if (rules == nullptr) {
+              rules = new RulesWindow(this);
+              connect(this, &TForm1::tableSettled, rules,
+                      [this, rules] { rules->followGame(m_.GameKind); });
+            }
+            rules->openOn(m_.GameKind);
+          }));
+  QAction* about = help->addAction("&About");
   about->setObjectName("About1");
-  connect(about, &QAction::triggered, this, [this] { ShowAboutPage(this); });
+  connect(about, &QAction::triggered, this,
+          unlessCardHeld([this] { ShowAboutWindow(this, m_.VersionText); }));
 
   // DEAL is a command on the menu bar itself, bold like a default item, shown by Spider and
-  // Easthaven only.
-  deal_ = bar->addAction("DEAL");
+  // Easthaven only; its key D works only while it is shown.
+  deal_ = bar->addAction("&DEAL");
   deal_->setObjectName("DEAL");
+  deal_->setShortcut(QKeySequence(Qt::Key_D));
   QFont bold = deal_->font();
   bold.setBold(true);
   deal_->setFont(bold);

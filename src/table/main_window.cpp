@@ -10,6 +10,7 @@
 #include "games/new_game.h"
 #include "state/state_file.h"
 #include "state/statistics.h"
+#include "table/plain_names.h"
 #include "table/startup_probe.h"
 #include "table/statistics_keeper.h"
 #include "table/table_view.h"
@@ -33,6 +34,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   setCentralWidget(view_);
   buildMainMenu();
   buildToolBar();
+  GivePlainNames(*this);
   connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
   std::optional<std::filesystem::path> statisticsFile;
   if (stateFile_ && !stateFile_->empty()) {
@@ -58,7 +60,7 @@ void TForm1::viewChanged() {
 
 void TForm1::showChrome() {
   titlos_->setText(Caption(m_.TitleText));
-  deal_->setText(Caption(m_.DealCaption));
+  deal_->setText("&" + Caption(m_.DealCaption));
   deal_->setVisible(m_.DealVisible);
   autoplay_->setChecked(m_.AutoplayOn);
   fanariAutoplay_->setIcon((m_.AutoplayOn ? fanariGreen_ : fanariRed_)->icon());

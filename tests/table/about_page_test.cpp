@@ -3,9 +3,6 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <fstream>
 #include <vector>
 
@@ -30,7 +27,8 @@ TEST(Unscramble, IsItsOwnInverse) {
 }
 
 TEST(AboutPageText, HoldsThePartsInOrderWithTheirColoursAndSizes) {
-  const std::string page = AboutPageText();
+  const std::string page =
+      AboutPageText("1.1", "/home/ann/.local/state/ziduzezov/DAXLOSOLITAIRE.INI");
   const std::vector<std::string> parts = {
       "<body><font color=\"#004080\" size=\"4\"><p align=\"center\"></p>",
       "<center><pre><u><b><font size=\"6\" color=\"#FF0080\">Ziduzezov</font></b></u></pre>",
@@ -38,8 +36,9 @@ TEST(AboutPageText, HoldsThePartsInOrderWithTheirColoursAndSizes) {
       "<center><pre><font size=\"5\" color=\"#400040\"><b>Every deal a number",
       "<big><font color=\"#800080\"><font color=\"#FF8000\"><p align=\"center\">( Patience",
       "<font color=\"#004080\" size=\"4\">Seventeen games of patience",
-      "<big>Web: <a href=\"https://www.example.org/ziduzezov/\">www.example.org/ziduzezov</a>",
-      "<big>Mail: <a href=\"mailto:ziduzezov@example.org\">ziduzezov@example.org</a></big>"
+      "<big>Version 1.1</big>",
+      std::string("<big>Licence: ") + kLicenceText + "</big>",
+      "<big>Your table is kept in /home/ann/.local/state/ziduzezov/DAXLOSOLITAIRE.INI</big>"
       "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;</p>",
       "</body></html>",
   };
@@ -51,7 +50,18 @@ TEST(AboutPageText, HoldsThePartsInOrderWithTheirColoursAndSizes) {
   }
   EXPECT_EQ(at, page.size()) << page;
   EXPECT_EQ(page.find_first_of("\r\n"), std::string::npos);
+  EXPECT_EQ(page.find("example"), std::string::npos) << "no placeholder address";
   for (char c : page) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << "not plain single-byte text";
+}
+
+// A home directory may hold markup characters and letters beyond ASCII: the page shows them as
+// text and stays plain ASCII.
+TEST(AboutPageText, WritesThePathAsText) {
+  const std::string page = AboutPageText("1.1", "/home/Ren\u00e9e/<b>&x\"/t.INI");
+  EXPECT_NE(page.find("kept in /home/Ren&#233;e/&#60;b&#62;&#38;x&#34;/t.INI</big>"),
+            std::string::npos)
+      << page;
+  for (char c : page) EXPECT_TRUE(c >= 0x20 && c < 0x7F);
 }
 
 // Points the state directory at a fresh folder and records what would be opened.
@@ -62,7 +72,10 @@ class AboutPageTest : public ::testing::Test {
     root_ = mkdtemp(pattern.data());
     if (const char* old = std::getenv("XDG_STATE_HOME")) old_state_home_ = old;
     setenv("XDG_STATE_HOME", root_.c_str(), 1);
-    previous_open_ = SetOpenWithDefaultProgram([this](const fs::path& p) { opened_.push_back(p); });
+    previous_open_ = SetOpenWithDefaultProgram([this](const fs::path& p) {
+      opened_.push_back(p);
+      return opens_;
+    });
   }
   ~AboutPageTest() override {
     SetOpenWithDefaultProgram(previous_open_);
@@ -75,33 +88,23 @@ class AboutPageTest : public ::testing::Test {
   std::string old_state_home_;
   OpenWithDefaultProgram previous_open_;
   std::vector<fs::path> opened_;
+  bool opens_ = true;
 };
 
-TEST_F(AboutPageTest, WritesThePageEndingInCrLfAndOpensIt) {
-  const fs::path page = root_ / "ziduzezov" / kAboutPageName;
-  ShowAboutPage(nullptr);
-  ASSERT_EQ(opened_, std::vector<fs::path>{page});
-  EXPECT_EQ(Contents(page), AboutPageText() + "\r\n");
-
+TEST_F(AboutPageTest, WritesThePageEndingInCrLfOverAnOldOne) {
+  const fs::path dir = root_ / "ziduzezov";
+  const fs::path page = dir / kAboutPageName;
+  ASSERT_EQ(WriteAboutPage(dir, "1.1"), "");
+  EXPECT_EQ(Contents(page), AboutPageText("1.1", dir / "DAXLOSOLITAIRE.INI") + "\r\n");
   std::ofstream(page, std::ios::binary) << "stale";
-  ShowAboutPage(nullptr);  // a second About overwrites the same file and opens it again
-  EXPECT_EQ(opened_, (std::vector<fs::path>{page, page}));
-  EXPECT_EQ(Contents(page), AboutPageText() + "\r\n");
+  ASSERT_EQ(WriteAboutPage(dir, "1.1"), "");
+  EXPECT_EQ(Contents(page), AboutPageText("1.1", dir / "DAXLOSOLITAIRE.INI") + "\r\n");
 }
 
-TEST_F(AboutPageTest, AFailedWriteShowsTheErrorAndOpensNothing) {
+TEST_F(AboutPageTest, AFailedWriteNamesTheDirectory) {
   std::ofstream(root_ / "ziduzezov") << "a file where the directory belongs";
-  QString shown;
-  QTimer::singleShot(0, [&shown] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->close();
-    }
-  });
-  ShowAboutPage(nullptr);
-  EXPECT_TRUE(opened_.empty());
-  EXPECT_TRUE(shown.contains(QString::fromStdString((root_ / "ziduzezov").string())))
-      << shown.toStdString();
+  const std::string error = WriteAboutPage(root_ / "ziduzezov", "1.1");
+  EXPECT_NE(error.find((root_ / "ziduzezov").string()), std::string::npos) << error;
 }
 
 }  // namespace

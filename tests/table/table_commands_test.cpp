@@ -83,14 +83,14 @@ TEST_F(TableWindow, SpiderDealItemDealsARowAndCountsDown) {
   action("Spider21")->trigger();
   QAction* dealItem = action("DEAL");
   EXPECT_TRUE(dealItem->isVisible());
-  EXPECT_EQ(dealItem->text(), "Deal 5");
+  EXPECT_EQ(dealItem->text(), "&Deal 5");  // the caption with its mnemonic
   std::array<int, 11> counts{};
   for (int p = 1; p <= 10; ++p) counts[p] = m().Piles[p].Count;
 
   dealItem->trigger();
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(m().Piles[p].Count, counts[p] + 1) << p;
   EXPECT_EQ(m().Piles[ReservePile].Count, 40);
-  EXPECT_EQ(dealItem->text(), "Deal 4");
+  EXPECT_EQ(dealItem->text(), "&Deal 4");
   for (int p = 1; p <= 10; ++p) {
     EXPECT_LT(m().Sprites[TopCard(m(), p)].Top, kOffTableTop) << "dealt cards come onto the table";
   }

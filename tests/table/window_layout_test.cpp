@@ -1,6 +1,7 @@
 // The window's controls: caption, menu bar, tool bar places, and where the table lies.
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QToolBar>
 
 #include "games/menu.h"
@@ -16,14 +17,14 @@ TEST_F(TableWindow, ToolBarButtonsKeepTheirPlaces) {
     const char* hint;
     bool visible;
   } places[] = {
-      {"ENDPROGR", 0, 33, "Exit", true},
-      {"NEWGAME", 33, 33, "New", true},
-      {"FANARI_AUTOPLAY", 66, 33, "Autoplay", true},
+      {"ENDPROGR", 0, 33, "Exit (Ctrl+Q)", true},
+      {"NEWGAME", 33, 33, "New game (Ctrl+N)", true},
+      {"FANARI_AUTOPLAY", 66, 33, "Autoplay (Ctrl+A)", true},
       {"FANARI_RED", 99, 33, "Autoplay", false},
-      {"FANARI_GREEN", 132, 33, "", false},
-      {"REDOBUT", 165, 88, "", true},
-      {"UNDOBUT", 253, 135, "", true},
-      {"NEXTMOVE", 388, 49, "Next Move", true},
+      {"FANARI_GREEN", 132, 33, "New game", false},
+      {"REDOBUT", 165, 88, "Redo (Ctrl+Shift+Z)", true},
+      {"UNDOBUT", 253, 135, "Undo (Ctrl+Z)", true},
+      {"NEXTMOVE", 388, 49, "Next move (H)", true},
       {"TITLOS", 437, 490, "Undo", true},
   };
   auto* bar = form_.findChild<QToolBar*>("ToolBar1");
@@ -54,30 +55,50 @@ TEST_F(TableWindow, MenusHoldTheGamesAndCommands) {
   QMenuBar* bar = form_.menuBar();
   EXPECT_EQ(bar->objectName(), "MainMenu1");
   const QList<QAction*> top = bar->actions();
-  ASSERT_EQ(top.size(), 4);
-  EXPECT_EQ(top[0]->text(), "Ziduzezov");
-  EXPECT_EQ(top[1]->text(), "Game");
-  EXPECT_EQ(top[2]->text(), "Help");
-  EXPECT_EQ(top[3], action("DEAL"));
-  EXPECT_TRUE(top[3]->font().bold());
-  EXPECT_FALSE(top[3]->isVisible());  // Sol shows no DEAL
+  ASSERT_EQ(top.size(), 5);
+  EXPECT_EQ(top[0]->text(), "&Ziduzezov");
+  EXPECT_EQ(top[1]->text(), "&Game");
+  EXPECT_EQ(top[2]->text(), "&View");
+  EXPECT_EQ(top[3]->text(), "&Help");
+  EXPECT_EQ(top[4], action("DEAL"));
+  EXPECT_TRUE(top[4]->font().bold());
+  EXPECT_FALSE(top[4]->isVisible());  // Sol shows no DEAL
 
+  // The captions are the table's own; only a mnemonic mark is added, a different one each.
   const QList<QAction*> games = form_.findChild<QMenu*>("SOLITAIRE1")->actions();
   ASSERT_EQ(games.size(), 17);
+  QSet<QKeySequence> mnemonics;
   for (int i = 0; i < 17; ++i) {
     EXPECT_EQ(games[i]->objectName(), kGameEntries[i].Name);
-    EXPECT_EQ(games[i]->text(), kGameEntries[i].Caption);
+    EXPECT_EQ(QString(games[i]->text()).remove('&'), kGameEntries[i].Caption);
+    EXPECT_EQ(games[i]->text().count('&'), 1) << kGameEntries[i].Caption;
+    mnemonics.insert(QKeySequence::mnemonic(games[i]->text()));
   }
-  EXPECT_EQ(games[0]->text(), "S o l   3");
-  EXPECT_EQ(games[16]->text(), "Pyramid   +1 -1");
+  EXPECT_EQ(mnemonics.size(), 17);
+  EXPECT_EQ(games[0]->text(), "S o l   &3");
+  EXPECT_EQ(games[16]->text(), "Pyra&mid   +1 -1");
 
   QStringList commands;
   for (QAction* a : form_.findChild<QMenu*>("Game1")->actions()) commands << a->objectName();
-  EXPECT_EQ(commands, QStringList({"SelectGame1", "RestartGame1", "Autoplay1", "UndoBackspace1",
-                                   "Statistics1"}));
+  EXPECT_EQ(commands,
+            QStringList({"NewGame1", "SelectGame1", "RestartGame1", "Autoplay1", "UndoBackspace1",
+                         "Redo1", "NextMove1", "Statistics1", "", "Exit1"}));
   EXPECT_TRUE(action("Autoplay1")->isCheckable());
   EXPECT_EQ(action("UndoBackspace1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  EXPECT_EQ(form_.findChild<QMenu*>("Help1")->actions().value(0), action("About1"));
+  for (const char* name : {"SOLITAIRE1", "Game1", "View1", "Help1"}) {
+    auto* menu = form_.findChild<QMenu*>(name);
+    ASSERT_NE(menu, nullptr) << name;
+    QSet<QKeySequence> seen;
+    for (QAction* a : menu->actions()) {
+      if (a->isSeparator()) continue;
+      const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+      EXPECT_FALSE(mnemonic.isEmpty()) << a->text().toStdString();
+      EXPECT_FALSE(seen.contains(mnemonic)) << a->text().toStdString();
+      seen.insert(mnemonic);
+    }
+  }
+  EXPECT_EQ(form_.findChild<QMenu*>("Help1")->actions(),
+            QList<QAction*>({action("HowToPlay1"), action("About1")}));
 }
 
 TEST_F(TableWindow, OpensOnADealtSolOne) {
