@@ -1,5 +1,6 @@
 // The menu bar MainMenu1: the seventeen games, the Game and Help menus, and the DEAL command.
 #include <QAction>
+#include <QActionGroup>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include "table/about_page.h"
 #include "table/item_font_menu_bar.h"
 #include "table/main_window.h"
+#include "table/table_view.h"
 
 void TForm1::buildMainMenu() {
   auto* bar = new ItemFontMenuBar(this);
@@ -46,6 +48,8 @@ void TForm1::buildMainMenu() {
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(undo, &QAction::triggered, this, [this] { play(UndoMove); });
 
+  buildViewMenu(bar);
+
   QMenu* help = bar->addMenu("Help");
   help->setObjectName("Help1");
   QAction* about = help->addAction("About");
@@ -61,4 +65,25 @@ void TForm1::buildMainMenu() {
   deal_->setFont(bold);
   deal_->setVisible(false);
   connect(deal_, &QAction::triggered, this, [this] { play(DealFromReserve); });
+}
+
+// View: the table fitted to the window, or at the game's own size.
+void TForm1::buildViewMenu(QMenuBar* bar) {
+  viewMenu_ = bar->addMenu("&View");
+  viewMenu_->setObjectName("View1");
+  auto* sizes = new QActionGroup(viewMenu_);
+  sizes->setExclusive(true);
+  fitToWindow_ = viewMenu_->addAction("Fit to Window");
+  fitToWindow_->setObjectName("FitToWindow1");
+  fitToWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
+  actualSize_ = viewMenu_->addAction("Actual Size");
+  actualSize_->setObjectName("ActualSize1");
+  actualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  for (QAction* action : {fitToWindow_, actualSize_}) {
+    action->setCheckable(true);
+    sizes->addAction(action);
+  }
+  actualSize_->setChecked(true);
+  connect(fitToWindow_, &QAction::triggered, this, [this] { chooseViewSize(ViewSize::FitToWindow); });
+  connect(actualSize_, &QAction::triggered, this, [this] { chooseViewSize(ViewSize::ActualSize); });
 }

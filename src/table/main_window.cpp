@@ -9,6 +9,7 @@
 #include "engine/mouse.h"
 #include "games/new_game.h"
 #include "state/state_file.h"
+#include "table/settings.h"
 #include "table/startup_probe.h"
 #include "table/table_view.h"
 
@@ -32,6 +33,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   buildMainMenu();
   buildToolBar();
   connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
+  connect(this, &TForm1::tableSettled, view_, &TableView::tableSettled);
   WatchStartup(this, view_);
 }
 
@@ -96,4 +98,23 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+namespace {
+const QString kViewSizeKey = "View/Size";
+}  // namespace
+
+void TForm1::useViewSettings() {
+  // Anything but the one other value stored (a damaged or foreign file) means the default.
+  const QString stored = ReadSetting(kViewSizeKey, QString()).toString();
+  chooseViewSize(stored == "actual" ? ViewSize::ActualSize : ViewSize::FitToWindow);
+  viewSettings_ = true;  // stored from the next choice on; reading alone writes nothing
+}
+
+void TForm1::chooseViewSize(ViewSize size) {
+  view_->setViewSize(size);
+  (size == ViewSize::FitToWindow ? fitToWindow_ : actualSize_)->setChecked(true);
+  if (viewSettings_) {
+    WriteSetting(kViewSizeKey, size == ViewSize::FitToWindow ? "fit" : "actual");
+  }
 }

@@ -54,13 +54,14 @@ TEST_F(TableWindow, MenusHoldTheGamesAndCommands) {
   QMenuBar* bar = form_.menuBar();
   EXPECT_EQ(bar->objectName(), "MainMenu1");
   const QList<QAction*> top = bar->actions();
-  ASSERT_EQ(top.size(), 4);
+  ASSERT_EQ(top.size(), 5);
   EXPECT_EQ(top[0]->text(), "Ziduzezov");
   EXPECT_EQ(top[1]->text(), "Game");
-  EXPECT_EQ(top[2]->text(), "Help");
-  EXPECT_EQ(top[3], action("DEAL"));
-  EXPECT_TRUE(top[3]->font().bold());
-  EXPECT_FALSE(top[3]->isVisible());  // Sol shows no DEAL
+  EXPECT_EQ(top[2]->text(), "&View");
+  EXPECT_EQ(top[3]->text(), "Help");
+  EXPECT_EQ(top[4], action("DEAL"));
+  EXPECT_TRUE(top[4]->font().bold());
+  EXPECT_FALSE(top[4]->isVisible());  // Sol shows no DEAL
 
   const QList<QAction*> games = form_.findChild<QMenu*>("SOLITAIRE1")->actions();
   ASSERT_EQ(games.size(), 17);
