@@ -47,9 +47,12 @@ int PileRoom(const Model& m, int p) {
   const int staying = count > 0 ? TopRunStart(m, p) - 1 : 0;
   const int capacity = std::clamp(rule.Capacity, 0, kMaxSlots);
   int room = count;
-  if (rule.BuildMask != 0) room = std::max(room, std::min(staying + kLongestBuiltRun, capacity));
-  // An empty pile that takes cards holds at least what may be dropped on it at once.
-  if (rule.EmptyRanks != 0) room = std::max(room, std::clamp(rule.MaxOnEmpty, 0, capacity));
+  if (rule.BuildMask != 0) {
+    room = std::max(room, std::min(staying + kLongestBuiltRun, capacity));
+  } else if (rule.EmptyRanks != 0) {
+    // Built on only while empty: it holds what one drop brings, a run at most.
+    room = std::max(room, std::clamp(rule.MaxOnEmpty, 0, kLongestBuiltRun));
+  }
   return room;
 }
 
