@@ -32,7 +32,6 @@ int PlaceholderUnder(const Model& m, Point p) {
 }
 
 int CardDrawnAt(const Model& m, const ViewTransform& t, QPointF view) {
-  if (t.identity()) return CardUnder(m, ModelPoint(view.toPoint()));
   const QPoint pixel = t.devicePixel(view);
   int found = 0;
   const int last = std::clamp(m.CardCount, 0, kMaxCardId);
@@ -45,7 +44,6 @@ int CardDrawnAt(const Model& m, const ViewTransform& t, QPointF view) {
 }
 
 int PlaceholderDrawnAt(const Model& m, const ViewTransform& t, QPointF view) {
-  if (t.identity()) return PlaceholderUnder(m, ModelPoint(view.toPoint()));
   const QPoint pixel = t.devicePixel(view);
   for (int i = 0; i < kPlaceholderCount; ++i) {
     const Placeholder& ph = m.Placeholders[i];

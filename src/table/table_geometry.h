@@ -40,6 +40,7 @@ class ViewTransform;
 
 // The card, or the placeholder, drawn under a view point: the same choice as CardUnder and
 // PlaceholderUnder, made on the device pixels each is drawn on, so a press at a fan's edge takes
-// the card seen there at any scale.
+// the card seen there at any scale. At the game's own size and a whole view point it is the
+// choice CardUnder makes at that point.
 int CardDrawnAt(const Model& m, const ViewTransform& t, QPointF view);
 int PlaceholderDrawnAt(const Model& m, const ViewTransform& t, QPointF view);
