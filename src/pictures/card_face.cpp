@@ -1,8 +1,8 @@
 #include "pictures/card_face.h"
 
 #include <QImage>
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -121,8 +121,8 @@ void DrawCardGround(QPainter& p, const QColor& ground) {
     card.setPen(QPen(QColor(112, 112, 112), pen));
     card.setBrush(ground);
     const qreal half = pen / 2;
-    card.drawRoundedRect(QRectF(half, half, kCardWidth - pen, kCardHeight - pen),
-                         kCardCornerRadius, kCardCornerRadius);
+    card.drawRoundedRect(QRectF(half, half, kCardWidth - pen, kCardHeight - pen), kCardCornerRadius,
+                         kCardCornerRadius);
   }
   p.save();
   p.resetTransform();

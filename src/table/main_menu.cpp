@@ -84,6 +84,7 @@ void TForm1::buildViewMenu(QMenuBar* bar) {
     sizes->addAction(action);
   }
   actualSize_->setChecked(true);
-  connect(fitToWindow_, &QAction::triggered, this, [this] { chooseViewSize(ViewSize::FitToWindow); });
+  connect(fitToWindow_, &QAction::triggered, this,
+          [this] { chooseViewSize(ViewSize::FitToWindow); });
   connect(actualSize_, &QAction::triggered, this, [this] { chooseViewSize(ViewSize::ActualSize); });
 }

@@ -155,8 +155,7 @@ void TableView::paintEvent(QPaintEvent* event) {
 namespace {
 
 // A frame `line` device pixels thick just inside a device rectangle.
-void FrameDeviceRect(QPainter& painter, const QRect& r, int line, const QColor& colour,
-                     qreal dpr) {
+void FrameDeviceRect(QPainter& painter, const QRect& r, int line, const QColor& colour, qreal dpr) {
   auto fill = [&](int x, int y, int w, int h) {
     painter.fillRect(QRectF(x / dpr, y / dpr, w / dpr, h / dpr), colour);
   };

@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "model/model.h"
 #include "engine/table_extent.h"
+#include "model/model.h"
 #include "table/table_snapshot.h"
 #include "table/view_transform.h"
 #include "table/window_screen.h"
