@@ -35,6 +35,7 @@ struct LiftedRunTable {
     s.Run.clear();
     for (int i = 0; i < 13; ++i) s.Run.push_back(RunLayer{60 + i, false, 18 * i});
     s.Height = 18 * 12 + kCardHeight;
+    m.DragCard = lifted;  // held by the mouse, as in a drag
     view.resize(1920, 1080);
     view.setViewSize(ViewSize::FitToWindow);
     view.show();

@@ -50,11 +50,14 @@ void TableView::repaintChanges() {
 }
 
 bool TableView::fitFreshDeal() {
-  if (size_ != ViewSize::FitToWindow || !AsDealt(m_)) return false;
-  const TableArea dealt = LayoutArea(m_);
-  if (dealt == area_) return false;
-  area_ = dealt;
-  fitted_ = GameId{m_.GameKind, m_.GameVariant, m_.GameNumber};
+  // Once per deal, at its first frame: animations that follow (a hint, a flash) never refit.
+  const bool dealt = AsDealt(m_);
+  const GameId now{m_.GameKind, m_.GameVariant, m_.GameNumber};
+  const bool fresh = dealt && (!wasDealt_ || !(now == fitted_));
+  wasDealt_ = dealt;
+  if (size_ != ViewSize::FitToWindow || !fresh) return false;
+  fitted_ = now;
+  area_ = LayoutArea(m_);
   const ViewTransform before = transform_;
   applySize();
   return !(transform_.fit() == before.fit());

@@ -78,6 +78,7 @@ class TableView : public QWidget {
   ViewTransform transform_;
   TableArea area_;  // what the fit makes room for
   bool sizePending_ = false;
+  bool wasDealt_ = false;  // the last frame showed the table as a deal left it
   struct GameId {
     int32_t Kind = 0, Variant = 0, Number = 0;
     bool operator==(const GameId&) const = default;
