@@ -304,3 +304,34 @@ TEST_F(ViewSettings, ADamagedOrUnreadableFileMeansTheDefaultsWithoutABox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A small screen: the tool bar no longer holds the window wide; its buttons keep their places
+// and order, and the title button narrows while its text stays whole for what reads it.
+TEST_F(FittedTable, TheWindowGoesDownTo640By480) {
+  EXPECT_LE(form_.minimumSizeHint().width(), 640);
+  form_.resize(640, 480);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form_.size(), QSize(640, 480));
+  const char* order[] = {"ENDPROGR", "NEWGAME",  "FANARI_AUTOPLAY", "REDOBUT",
+                         "UNDOBUT",  "NEXTMOVE", "TITLOS"};
+  int x = -1;
+  for (const char* name : order) {
+    QToolButton* b = button(name);
+    EXPECT_GT(b->x(), x) << name;
+    x = b->x();
+  }
+  QToolButton* title = button("TITLOS");
+  EXPECT_LE(title->geometry().right(), form_.width());
+  EXPECT_LT(title->width(), 490);
+  EXPECT_EQ(title->text(), QString::fromUtf8(m().TitleText));
+  const QRectF table(view().rect());
+  for (int k = 1; k <= m().CardCount; ++k) {
+    const Sprite& s = m().Sprites[k];
+    if (!OnTable(s)) continue;
+    EXPECT_TRUE(table.contains(shown(ViewRect(s)))) << "card " << k;
+  }
+}
+
+}  // namespace
