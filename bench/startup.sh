@@ -2,8 +2,9 @@
 # Start-up of the game against a minimal Qt window, both under Xvfb 1920x1080 in the same run:
 # time from exec to the main window mapped and to its first painted frame (median of RUNS), and
 # peak resident memory (the largest of the runs). Once with no state file, once with a saved
-# Spider table with a long history. The two programs take turns, so a busy moment of the machine
-# falls on both alike.
+# Spider table with a long history. The game starts as a player's first start does: no settings
+# file, so the table is fitted to the window. The two programs take turns, so a busy moment of
+# the machine falls on both alike.
 # Usage: bench/startup.sh [build-dir]
 set -euo pipefail
 BUILD=${1:-build-bench}
@@ -11,9 +12,10 @@ RUNS=${RUNS:-10}
 GAME=$BUILD/ziduzezov
 MINIMAL=$BUILD/minimal_qt_window
 MAKESTATE=$BUILD/makestate
-# The targets: mapped within 1.25 times the minimal program's time, at most 15 MiB more memory.
-MAPPED_RATIO=1.25
-EXTRA_MIB=15
+# The targets: mapped within 1.15 times the minimal program's time, at most 25 MiB more memory
+# (the fitted table's cards are drawn larger than the game's own).
+MAPPED_RATIO=1.15
+EXTRA_MIB=25
 
 for program in "$GAME" "$MINIMAL"; do
   [ -x "$program" ] || { echo "startup.sh: $program is not built" >&2; exit 1; }
@@ -63,8 +65,8 @@ compare() {
   local label=$1 home=$2
   : >"$scratch/minimal" && : >"$scratch/game"
   for _ in $(seq "$RUNS"); do
-    XDG_STATE_HOME=$home one_run "$scratch/minimal" "$MINIMAL"
-    XDG_STATE_HOME=$home one_run "$scratch/game" "$GAME"
+    XDG_STATE_HOME=$home XDG_CONFIG_HOME=$scratch/config one_run "$scratch/minimal" "$MINIMAL"
+    XDG_STATE_HOME=$home XDG_CONFIG_HOME=$scratch/config one_run "$scratch/game" "$GAME"
   done
   read -r m_mapped m_painted m_peak <<<"$(summary "$scratch/minimal")"
   read -r g_mapped g_painted g_peak <<<"$(summary "$scratch/game")"

@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("Ziduzezov");
   SetDesktopIdentity();
   TForm1 form(Pace::RealTime, StateFilePath());
+  form.useViewSettings();
   // Sized to the screen first, so the table fills it also where no window manager maximises.
   if (const QScreen* screen = QApplication::primaryScreen()) {
     form.setGeometry(screen->availableGeometry());

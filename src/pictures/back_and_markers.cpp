@@ -85,7 +85,8 @@ int RepeatsOnWholePixels(qreal dpr) {
 // pattern as drawing it whole (more even, as a thin line drawn long wanders by a pixel), at a
 // small part of the cost of a thousand dots.
 void LayLattice(QPainter& p, const QRectF& area) {
-  const qreal dpr = p.device()->devicePixelRatio();
+  // Device pixels per card unit: the ratio, times the scale of a card drawn larger or smaller.
+  const qreal dpr = p.deviceTransform().m11();
   const int repeats = RepeatsOnWholePixels(dpr);
   if (repeats == 0) {
     DrawLattice(p, area);

@@ -1,8 +1,11 @@
 #include "pictures/card_face.h"
 
 #include <QImage>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -83,21 +86,48 @@ void DrawPips(QPainter& p, int rank, int suit) {
 
 QRectF CardOutline() { return QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1); }
 
-// Every card of one ground colour has the same ground, so it is drawn once per colour and ratio
-// and copied after, at a quarter of the cost of filling and edging the rounded shape.
+// Every card of one ground colour has the same ground, so it is drawn once per colour and size
+// and copied after, at a quarter of the cost of filling and edging the rounded shape. The size is
+// the painter's: the card's 71 x 96 units as the device has them (ratio and scale together).
 void DrawCardGround(QPainter& p, const QColor& ground) {
-  static std::map<std::pair<QRgb, qreal>, QImage> kept;
+  static std::map<std::tuple<QRgb, qreal, qreal>, QImage> kept;
   const qreal dpr = p.device()->devicePixelRatio();
-  auto [at, fresh] = kept.try_emplace({ground.rgba(), dpr});
+  const qreal sx = p.deviceTransform().m11();
+  const qreal sy = p.deviceTransform().m22();
+  const bool scaled = sx != dpr || sy != dpr;
+  const auto key = std::make_tuple(ground.rgba(), sx, sy);
+  // Grounds of sizes the view no longer shows are let go rather than kept for ever.
+  if (kept.size() >= 16 && kept.find(key) == kept.end()) kept.clear();
+  auto [at, fresh] = kept.try_emplace(key);
   if (fresh) {
-    at->second = NewCanvas(QSize(kCardWidth, kCardHeight), dpr);
+    QImage& canvas = at->second;
+    canvas = NewCanvas(QSize(kCardWidth, kCardHeight), dpr);
+    if (scaled) {
+      canvas = QImage(std::lround(kCardWidth * sx), std::lround(kCardHeight * sy),
+                      QImage::Format_ARGB32_Premultiplied);
+      canvas.setDevicePixelRatio(dpr);
+      canvas.fill(Qt::transparent);
+    }
     QPainter card;
-    BeginSmoothPainting(card, at->second);
-    card.setPen(QPen(QColor(112, 112, 112), 1));
+    BeginSmoothPainting(card, canvas);
+    // At the game's own size the edge is one logical pixel; scaled, a whole number of device
+    // pixels, so it stays sharp.
+    qreal pen = 1;
+    if (scaled) {
+      card.scale(canvas.width() / (kCardWidth * dpr), canvas.height() / (kCardHeight * dpr));
+      const qreal unit = std::min(sx, sy);
+      pen = std::max<qreal>(1, std::round(unit)) / unit;
+    }
+    card.setPen(QPen(QColor(112, 112, 112), pen));
     card.setBrush(ground);
-    card.drawRoundedRect(CardOutline(), kCardCornerRadius, kCardCornerRadius);
+    const qreal half = pen / 2;
+    card.drawRoundedRect(QRectF(half, half, kCardWidth - pen, kCardHeight - pen), kCardCornerRadius,
+                         kCardCornerRadius);
   }
+  p.save();
+  p.resetTransform();
   p.drawImage(QPointF(0, 0), at->second);
+  p.restore();
 }
 
 void DrawFace(QPainter& p, int rank, int suit) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 
 #include "model/model.h"
@@ -10,10 +11,25 @@
 
 namespace {
 
-QImage RenderCard(qreal dpr, const std::function<void(QPainter&)>& paint) {
+QSize CardDeviceSize(qreal dpr, qreal scale) {
+  return QSize(static_cast<int>(std::lround(kCardWidth * scale * dpr)),
+               static_cast<int>(std::lround(kCardHeight * scale * dpr)));
+}
+
+// The picture is painted in the card's own 71 x 96 units onto a canvas of the card's device
+// size, so it is drawn sharp at that size, never scaled from another.
+QImage RenderCard(qreal dpr, qreal scale, const std::function<void(QPainter&)>& paint) {
   QImage canvas = NewCanvas(QSize(kCardWidth, kCardHeight), dpr);
+  if (scale != 1.0) {
+    canvas = QImage(CardDeviceSize(dpr, scale), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(dpr);
+    canvas.fill(Qt::transparent);
+  }
   QPainter p;
   BeginSmoothPainting(p, canvas);
+  if (scale != 1.0) {
+    p.scale(canvas.width() / (kCardWidth * dpr), canvas.height() / (kCardHeight * dpr));
+  }
   paint(p);
   p.end();
   return canvas;
@@ -22,8 +38,9 @@ QImage RenderCard(qreal dpr, const std::function<void(QPainter&)>& paint) {
 int RankOf(int faceIndex) { return faceIndex / 4 + 1; }
 int SuitOf(int faceIndex) { return faceIndex % 4 + 1; }
 
-QImage RenderFace(int faceIndex, qreal dpr) {
-  return RenderCard(dpr, [&](QPainter& p) { DrawFace(p, RankOf(faceIndex), SuitOf(faceIndex)); });
+QImage RenderFace(int faceIndex, qreal dpr, qreal scale) {
+  return RenderCard(dpr, scale,
+                    [&](QPainter& p) { DrawFace(p, RankOf(faceIndex), SuitOf(faceIndex)); });
 }
 
 // Renders into `slot` on first use only, so start-up pays for no picture it does not show.
@@ -34,30 +51,43 @@ const QPixmap& Kept(QPixmap& slot, const std::function<QImage()>& render) {
 
 }  // namespace
 
-CardPictures::CardPictures(qreal devicePixelRatio) : dpr_(devicePixelRatio) {}
+CardPictures::CardPictures(qreal devicePixelRatio, qreal cardScale)
+    : dpr_(devicePixelRatio), scale_(cardScale) {}
 
 qreal CardPictures::devicePixelRatio() const { return dpr_; }
 
+void CardPictures::setCardScale(qreal cardScale) {
+  if (cardScale == scale_) return;
+  scale_ = cardScale;
+  faces_ = {};
+  kingMasks_ = {};
+  back_ = QPixmap();
+  foundationMarker_ = QPixmap();
+  noEntry_ = QPixmap();
+}
+
+QSize CardPictures::cardDeviceSize() const { return CardDeviceSize(dpr_, scale_); }
+
 // An index outside 0..51 throws (at) rather than reading past the list.
 const QPixmap& CardPictures::face(int faceIndex) {
-  return Kept(faces_.at(faceIndex), [&] { return RenderFace(faceIndex, dpr_); });
+  return Kept(faces_.at(faceIndex), [&] { return RenderFace(faceIndex, dpr_, scale_); });
 }
 
 const QPixmap& CardPictures::kingMask(int faceIndex) {
   return Kept(kingMasks_.at(faceIndex),
-              [&] { return KingMaskOf(RenderFace(faceIndex, dpr_), SuitOf(faceIndex)); });
+              [&] { return KingMaskOf(RenderFace(faceIndex, dpr_, scale_), SuitOf(faceIndex)); });
 }
 
 const QPixmap& CardPictures::back() {
-  return Kept(back_, [&] { return RenderCard(dpr_, DrawCardBack); });
+  return Kept(back_, [&] { return RenderCard(dpr_, scale_, DrawCardBack); });
 }
 
 const QPixmap& CardPictures::foundationMarker() {
-  return Kept(foundationMarker_, [&] { return RenderCard(dpr_, DrawFoundationMarker); });
+  return Kept(foundationMarker_, [&] { return RenderCard(dpr_, scale_, DrawFoundationMarker); });
 }
 
 const QPixmap& CardPictures::noEntry() {
-  return Kept(noEntry_, [&] { return RenderCard(dpr_, DrawNoEntry); });
+  return Kept(noEntry_, [&] { return RenderCard(dpr_, scale_, DrawNoEntry); });
 }
 
 const QPixmap& CardPictures::felt() {

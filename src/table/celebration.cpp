@@ -8,6 +8,7 @@
 #include "games/won.h"
 #include "pictures/pictures.h"
 #include "table/table_geometry.h"
+#include "table/table_view.h"
 
 namespace {
 
@@ -18,14 +19,9 @@ constexpr int kMostFlyers = 52;
 constexpr double kGravity = 0.9;
 constexpr double kBounce = 0.75;  // what a bounce keeps of the speed
 
-int FaceIndexOf(const Model& m, int card) {
-  const CardInfo& c = m.Cards[card];
-  return std::clamp((c.Rank - 1) * 4 + (c.Suit - 1), 0, 51);
-}
-
 }  // namespace
 
-Celebration::Celebration(QWidget* table) : QWidget(table) {
+Celebration::Celebration(TableView* table) : QWidget(table), table_(table) {
   setObjectName("Celebration");
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
@@ -40,6 +36,8 @@ void Celebration::start(const Model& m) {
   stop();
   waiting_.clear();
   random_ = static_cast<uint32_t>(m.GameNumber) * 2654435761u + 1;
+  const ViewTransform& transform = table_->transform();
+  card_ = QSizeF(kCardWidth, kCardHeight) * transform.scale();
 
   // The cards the won table keeps fly off their piles, top cards first, one pile after another.
   const uint64_t cleared = PilesToClear(m);
@@ -61,7 +59,9 @@ void Celebration::start(const Model& m) {
       if (round >= pile.size() || order.size() >= kMostFlyers) continue;
       any = true;
       const int card = pile[round];
-      order.push_back({FaceIndexOf(m, card), QPointF(ViewRect(m.Sprites[card]).topLeft()), {}});
+      if (FaceIndexOf(m, card) < 0) continue;
+      order.push_back(
+          {FaceIndexOf(m, card), transform.drawAt(ViewRect(m.Sprites[card]).topLeft()), {}});
     }
     if (!any) break;
   }
@@ -72,7 +72,8 @@ void Celebration::start(const Model& m) {
       for (int card = 1; card <= m.CardCount && card <= kMaxCardId; ++card) {
         if (m.Cards[card].Rank != rank || order.size() >= kMostFlyers) continue;
         const PileRule& r = m.PileRules[order.size() % columns + 1];
-        order.push_back({FaceIndexOf(m, card), QPointF(r.Left, r.Top - kToolBarHeight), {}});
+        order.push_back(
+            {FaceIndexOf(m, card), transform.drawAt(QPoint(r.Left, r.Top - kToolBarHeight)), {}});
       }
     }
   }
@@ -82,8 +83,9 @@ void Celebration::start(const Model& m) {
   setGeometry(table->rect());
   const qreal dpr = devicePixelRatioF();
   if (!pictures_ || pictures_->devicePixelRatio() != dpr) {
-    pictures_ = std::make_unique<CardPictures>(dpr);
+    pictures_ = std::make_unique<CardPictures>(dpr, transform.scale());
   }
+  pictures_->setCardScale(transform.scale());
   trail_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
   trail_.setDevicePixelRatio(dpr);
   trail_.fill(Qt::transparent);
@@ -122,7 +124,7 @@ void Celebration::step() {
     f.speed = QPointF(nextRandom() % 2 == 0 ? sideways : -sideways, -(nextRandom() % 100) / 10.0);
     flying_.push_back(f);
   }
-  const double floor = height() - kCardHeight;
+  const double floor = height() - card_.height();
   QPainter painter(&trail_);
   for (Flyer& f : flying_) {
     f.speed.ry() += kGravity;
@@ -133,10 +135,11 @@ void Celebration::step() {
     }
     const QPoint at = f.at.toPoint();
     painter.drawPixmap(at, pictures_->face(f.face));
-    update(QRect(at, QSize(kCardWidth, kCardHeight)));
+    update(QRect(at, card_.toSize() + QSize(1, 1)));
   }
-  std::erase_if(flying_,
-                [this](const Flyer& f) { return f.at.x() + kCardWidth < 0 || f.at.x() > width(); });
+  std::erase_if(flying_, [this](const Flyer& f) {
+    return f.at.x() + card_.width() < 0 || f.at.x() > width();
+  });
 }
 
 bool Celebration::eventFilter(QObject* watched, QEvent* event) {

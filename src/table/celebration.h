@@ -14,13 +14,15 @@
 #include "model/model.h"
 
 class CardPictures;
+class TableView;
 
 class Celebration : public QWidget {
   Q_OBJECT
 
  public:
-  // Lies over `table`, its parent, and lets every mouse event through to it.
-  explicit Celebration(QWidget* table);
+  // Lies over `table`, its parent, and lets every mouse event through to it; the cards fly at
+  // the size and from the places the table draws them.
+  explicit Celebration(TableView* table);
   ~Celebration() override;
 
   // Starts over with the cards the won table m shows; m is read now and never again.
@@ -47,6 +49,8 @@ class Celebration : public QWidget {
   QTimer timer_;
   QImage trail_;
   std::unique_ptr<CardPictures> pictures_;
+  TableView* table_;
+  QSizeF card_;  // a card's size in the view
   int ticks_ = 0;
   uint32_t random_ = 1;
 };

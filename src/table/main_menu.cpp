@@ -18,6 +18,7 @@
 #include "table/main_window.h"
 #include "table/rules_window.h"
 #include "table/statistics_keeper.h"
+#include "table/table_view.h"
 
 namespace {
 
@@ -152,6 +153,7 @@ void TForm1::buildMainMenu() {
   // The same close as the Exit button and the window's own close: the table is saved first.
   connect(exit, &QAction::triggered, this, unlessCardHeld([this] { close(); }));
 
+  buildViewMenu(bar);
   AddFullScreenItem(this, [this] { return m_.DragCard == 0; });
 
   QMenu* help = bar->addMenu("&Help");
@@ -183,4 +185,26 @@ void TForm1::buildMainMenu() {
   deal_->setFont(bold);
   deal_->setVisible(false);
   connect(deal_, &QAction::triggered, this, [this] { play(DealFromReserve); });
+}
+
+// View: the table fitted to the window, or at the game's own size.
+void TForm1::buildViewMenu(QMenuBar* bar) {
+  viewMenu_ = bar->addMenu("&View");
+  viewMenu_->setObjectName("View1");
+  auto* sizes = new QActionGroup(viewMenu_);
+  sizes->setExclusive(true);
+  fitToWindow_ = viewMenu_->addAction("Fit to &Window");
+  fitToWindow_->setObjectName("FitToWindow1");
+  fitToWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
+  actualSize_ = viewMenu_->addAction("&Actual Size");
+  actualSize_->setObjectName("ActualSize1");
+  actualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  for (QAction* action : {fitToWindow_, actualSize_}) {
+    action->setCheckable(true);
+    sizes->addAction(action);
+  }
+  actualSize_->setChecked(true);
+  connect(fitToWindow_, &QAction::triggered, this,
+          [this] { chooseViewSize(ViewSize::FitToWindow); });
+  connect(actualSize_, &QAction::triggered, this, [this] { chooseViewSize(ViewSize::ActualSize); });
 }

@@ -11,6 +11,7 @@
 #include "state/state_file.h"
 #include "state/statistics.h"
 #include "table/plain_names.h"
+#include "table/settings.h"
 #include "table/startup_probe.h"
 #include "table/statistics_keeper.h"
 #include "table/table_view.h"
@@ -42,6 +43,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   }
   statistics_ = new StatisticsKeeper(m_, view_, statusBar(), statisticsFile, this);
   connect(this, &TForm1::tableSettled, statistics_, &StatisticsKeeper::tableSettled);
+  connect(this, &TForm1::tableSettled, view_, &TableView::tableSettled);
   WatchStartup(this, view_);
 }
 
@@ -106,4 +108,23 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+namespace {
+const QString kViewSizeKey = "View/Size";
+}  // namespace
+
+void TForm1::useViewSettings() {
+  // Anything but the one other value stored (a damaged or foreign file) means the default.
+  const QString stored = ReadSetting(kViewSizeKey, QString()).toString();
+  chooseViewSize(stored == "actual" ? ViewSize::ActualSize : ViewSize::FitToWindow);
+  viewSettings_ = true;  // stored from the next choice on; reading alone writes nothing
+}
+
+void TForm1::chooseViewSize(ViewSize size) {
+  view_->setViewSize(size);
+  (size == ViewSize::FitToWindow ? fitToWindow_ : actualSize_)->setChecked(true);
+  if (viewSettings_) {
+    WriteSetting(kViewSizeKey, size == ViewSize::FitToWindow ? "fit" : "actual");
+  }
 }

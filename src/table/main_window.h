@@ -12,9 +12,12 @@
 #include "table/window_screen.h"
 
 class QAction;
+class QMenu;
+class QMenuBar;
 class QToolButton;
 class StatisticsKeeper;
 class TableView;
+enum class ViewSize;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -35,6 +38,11 @@ class TForm1 : public QMainWindow {
   // is held by the mouse are ignored, so they cannot pull a pile from under the lifted run.
   void play(const std::function<void(Model&, Screen&)>& handler);
 
+  // The View choice is read from the settings file (Fit to Window when it holds none) and each
+  // later choice is stored there. Without this call (the tests' default) the table starts at
+  // Actual Size and nothing is stored.
+  void useViewSettings();
+
   // Exit button and closing the window: the table is saved before the program ends. Returns
   // false, after showing the error, when the save failed: the window stays open, the game in play.
   bool FormClose();
@@ -53,6 +61,9 @@ class TForm1 : public QMainWindow {
  private:
   void buildMainMenu();
   void buildToolBar();
+  void buildViewMenu(QMenuBar* bar);
+  // Shows the table at that size, checks its item and stores the choice where settings are used.
+  void chooseViewSize(ViewSize size);
   // Shows the model's title text, DEAL item and autoplay switch on the window's controls.
   void showChrome();
   // After the view handled a press or a release: the chrome, and tableSettled once no card is held.
@@ -68,6 +79,10 @@ class TForm1 : public QMainWindow {
   QAction* deal_ = nullptr;
   QAction* autoplay_ = nullptr;
   QToolButton* titlos_ = nullptr;
+  QMenu* viewMenu_ = nullptr;
+  QAction* fitToWindow_ = nullptr;
+  QAction* actualSize_ = nullptr;
+  bool viewSettings_ = false;
   QToolButton* fanariAutoplay_ = nullptr;
   QToolButton* fanariRed_ = nullptr;
   QToolButton* fanariGreen_ = nullptr;

@@ -5,12 +5,13 @@
 
 #include "table/celebration.h"
 #include "table/statistics_dialog.h"
+#include "table/table_view.h"
 
 namespace {
 constexpr int kErrorShownMs = 10000;
 }
 
-StatisticsKeeper::StatisticsKeeper(const Model& m, QWidget* table, QStatusBar* bar,
+StatisticsKeeper::StatisticsKeeper(const Model& m, TableView* table, QStatusBar* bar,
                                    std::optional<std::filesystem::path> file, QWidget* parent)
     : QObject(parent),
       m_(m),

@@ -14,6 +14,7 @@
 class Celebration;
 class QStatusBar;
 class QWidget;
+class TableView;
 
 class StatisticsKeeper : public QObject {
   Q_OBJECT
@@ -21,7 +22,7 @@ class StatisticsKeeper : public QObject {
  public:
   // file: where the statistics are kept; none keeps them in memory only (the tests' default).
   // The file is read here; a damaged one is kept aside and counting starts over.
-  StatisticsKeeper(const Model& m, QWidget* table, QStatusBar* bar,
+  StatisticsKeeper(const Model& m, TableView* table, QStatusBar* bar,
                    std::optional<std::filesystem::path> file, QWidget* parent);
 
   // After every command, gesture and the start: count, write, show.

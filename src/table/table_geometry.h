@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 #include "model/model.h"
@@ -34,3 +35,12 @@ int CardUnder(const Model& m, Point p);
 
 // The first visible placeholder whose panel holds model point p, or -1.
 int PlaceholderUnder(const Model& m, Point p);
+
+class ViewTransform;
+
+// The card, or the placeholder, drawn under a view point: the same choice as CardUnder and
+// PlaceholderUnder, made on the device pixels each is drawn on, so a press at a fan's edge takes
+// the card seen there at any scale. At the game's own size and a whole view point it is the
+// choice CardUnder makes at that point.
+int CardDrawnAt(const Model& m, const ViewTransform& t, QPointF view);
+int PlaceholderDrawnAt(const Model& m, const ViewTransform& t, QPointF view);

@@ -10,6 +10,7 @@
 #include "games/menu.h"
 #include "pictures/pictures.h"
 #include "table/main_window.h"
+#include "table/tool_strip.h"
 
 namespace {
 
@@ -49,16 +50,16 @@ void TForm1::buildToolBar() {
   bar->layout()->setContentsMargins(0, 0, 0, 0);
   bar->layout()->setSpacing(0);
 
-  // The buttons keep the places the table's layout was made for, hidden ones included.
-  auto* strip = new QWidget(bar);
+  // The buttons keep the places the table's layout was made for, hidden ones included; on a
+  // narrow window the title button, the last, gives up width.
   const ToolButtonPlace& last = kToolButtons[std::size(kToolButtons) - 1];
-  strip->setFixedSize(last.X + last.Width, kToolBarHeight);
+  auto* strip = new ToolStrip(bar, last.X + last.Width, kToolBarHeight, last.X);
   bar->addWidget(strip);
   addToolBar(Qt::TopToolBarArea, bar);
 
   const qreal dpr = devicePixelRatioF();
   auto make = [&](const ToolButtonPlace& place) {
-    auto* button = new QToolButton(strip);
+    auto* button = &place == &last ? new TitleButton(strip) : new QToolButton(strip);
     button->setObjectName(place.Name);
     button->setGeometry(place.X, kButtonTop, place.Width, kButtonHeight);
     button->setToolTip(place.Hint);
@@ -86,6 +87,7 @@ void TForm1::buildToolBar() {
   fanariRed_->setVisible(false);
   fanariGreen_->setVisible(false);
   titlos_->setAutoRaise(true);
+  strip->setTitleButton(titlos_);
   QFont titleFont = font();
   titleFont.setPointSize(12);
   titlos_->setFont(titleFont);

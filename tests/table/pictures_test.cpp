@@ -316,3 +316,54 @@ TEST_F(PicturesTest, AFaceIndexOutsideTheDeckIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Cards drawn for a view that scales the table: each picture is rendered at its own size, not
+// scaled from another, so the cards stay apart and their edges sharp at sizes between whole ratios.
+TEST_F(PicturesTest, ScaledCardsStayDistinctWithSharpEdges) {
+  for (const auto& [dpr, scale] :
+       {std::pair<qreal, qreal>{1, 1.37}, {2, 0.73}, {1, 2.4}, {1.25, 1.9}, {1, 0.6}}) {
+    SCOPED_TRACE(testing::Message() << "ratio " << dpr << " scale " << scale);
+    CardPictures pictures(dpr, scale);
+    const QSize size(std::lround(71 * scale * dpr), std::lround(96 * scale * dpr));
+    EXPECT_EQ(pictures.cardDeviceSize(), size);
+    // The top strip a column fanned 18 model pixels leaves in sight.
+    const int strip = std::lround(18 * scale * dpr);
+    std::vector<QImage> tops;
+    for (int i = 0; i < 52; ++i) {
+      const QImage face = Pixels(pictures.face(i));
+      ASSERT_EQ(face.size(), size);
+      tops.push_back(face.copy(0, 0, size.width(), strip));
+    }
+    for (int a = 0; a < 52; ++a) {
+      for (int b = a + 1; b < 52; ++b) EXPECT_NE(tops[a], tops[b]) << a << " and " << b;
+    }
+    for (const QPixmap* card : {&pictures.face(4), &pictures.back(), &pictures.kingMask(48),
+                                &pictures.foundationMarker(), &pictures.noEntry()}) {
+      EXPECT_EQ(card->size(), size);
+    }
+    // The grey edge: whole device pixels, opaque, then the white ground at once.
+    const QImage two = Pixels(pictures.face(4));
+    const int middle = size.height() / 2;
+    const int edge = std::max(1L, std::lround(std::min(size.width() / 71.0, size.height() / 96.0)));
+    for (int x : {0, edge - 1, size.width() - edge, size.width() - 1}) {
+      EXPECT_TRUE(Opaque(two.pixel(x, middle), 112, 112, 112)) << x;
+    }
+    EXPECT_TRUE(Opaque(two.pixel(edge, middle), 255, 255, 255));
+    EXPECT_TRUE(Opaque(two.pixel(size.width() - edge - 1, middle), 255, 255, 255));
+    EXPECT_TRUE(Opaque(two.pixel(size.width() / 2, 0), 112, 112, 112));
+  }
+}
+
+TEST_F(PicturesTest, ANewCardSizeDropsTheOldPicturesAndKeepsTheFelt) {
+  CardPictures pictures(1);
+  const qint64 felt = pictures.felt().cacheKey();
+  const QSize before = pictures.face(0).size();
+  pictures.setCardScale(1.5);
+  EXPECT_EQ(pictures.face(0).size(), QSize(std::lround(71 * 1.5), 96 * 3 / 2));
+  EXPECT_NE(pictures.face(0).size(), before);
+  EXPECT_EQ(pictures.felt().cacheKey(), felt);
+}
+
+}  // namespace
