@@ -1,16 +1,21 @@
 #include "table/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QStatusBar>
 #include <QToolButton>
+#include <iostream>
 
 #include "engine/history.h"
 #include "engine/mouse.h"
 #include "games/new_game.h"
+#include "state/restore_table.h"
 #include "state/state_file.h"
+#include "table/failed_save_box.h"
 #include "table/startup_probe.h"
 #include "table/table_view.h"
+#include "table/table_writer.h"
 
 namespace {
 
@@ -33,14 +38,35 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   buildToolBar();
   connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
   WatchStartup(this, view_);
+  m_.DealCaption = "DEAL";  // the DEAL item's own caption until a game sets it
+  if (stateFile_) {
+    writer_ = new TableWriter(*stateFile_, {}, this);
+    connect(this, &TForm1::tableSettled, this, &TForm1::saveAsYouPlay);
+    // Said once while saves keep failing, not at every move; each move tries again.
+    connect(writer_, &TableWriter::failing, this, [this](const QString& error) {
+      std::cerr << "ziduzezov: " << error.toStdString() << " (tried again after each move)\n";
+      statusBar()->showMessage("The table is not being saved: " + error);
+    });
+    connect(writer_, &TableWriter::recovered, this, [this] { statusBar()->clearMessage(); });
+  }
 }
 
 void TForm1::play(const std::function<void(Model&, Screen&)>& handler) {
   if (m_.DragCard != 0) return;
+  ++playing_;
   handler(m_, view_->screen());
+  --playing_;
   view_->repaintChanges();
   showChrome();
   emit tableSettled();
+  if (closeAfterPlay_ && playing_ == 0) {
+    closeAfterPlay_ = false;
+    close();
+  }
+}
+
+void TForm1::saveAsYouPlay() {
+  if (m_.DragCard == 0) writer_->save(EncodeState(m_));
 }
 
 void TForm1::viewChanged() {
@@ -60,14 +86,20 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  FormShow(m_, view_->screen(),
-           [this](Model& m) { return stateFile_.has_value() && LoadState(m, *stateFile_); });
+  FormShow(m_, view_->screen(), [this](Model& m) {
+    return stateFile_.has_value() && RestoreTable(m, *stateFile_, std::cerr);
+  });
   view_->repaintChanges();
   showChrome();
   emit tableSettled();
 }
 
 bool TForm1::FormClose() {
+  // Saving halfway through a command would keep a table caught mid-animation.
+  if (playing_ > 0) {
+    closeAfterPlay_ = true;
+    return false;
+  }
   // No drag is in progress in a saved table: a lifted run is released where it is (dropped or
   // sent back), a pending stock press is forgotten, a peek ends.
   if (m_.DragCard > 0) CardMouseUp(m_, view_->screen());
@@ -75,18 +107,35 @@ bool TForm1::FormClose() {
   m_.Sprites[DragSprite].Visible = false;
   view_->repaintChanges();
   if (!stateFile_) return true;
-  const std::string error = SaveState(m_, *stateFile_);
-  if (error.empty()) return true;
-  QMessageBox::critical(this, windowTitle(), QString::fromStdString(error));
-  return false;
+  writer_->settle();  // an older table written after this save would win
+  for (;;) {
+    const std::string error = SaveState(m_, *stateFile_);
+    if (error.empty()) return true;
+    if (!endingOnSignal_) {
+      const AfterFailedSave choice = AskAfterFailedSave(this, QString::fromStdString(error));
+      if (choice == AfterFailedSave::QuitWithoutSaving) return true;
+      if (choice == AfterFailedSave::TryAgain) continue;
+      if (!endingOnSignal_) return false;  // Cancel; a signal during the box ends below
+    }
+    std::cerr << "ziduzezov: " << error << "; ending without saving\n";
+    return true;
+  }
+}
+
+void TForm1::endOnSignal() {
+  endingOnSignal_ = true;
+  close();  // while a dialog waits, the close comes when it has ended
+  QCoreApplication::exit(0);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (FormClose()) {
-    event->accept();
-  } else {
+  if (!FormClose()) {
     event->ignore();
+    return;
   }
+  event->accept();
+  // The program ends with its window, whatever other window (a tool tip, a box) is still up.
+  QCoreApplication::exit(0);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
