@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolButton>
 #include <iostream>
 
@@ -23,6 +24,13 @@ namespace {
 QString Caption(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
       .replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// Ends the program's event loops, nested ones (a dialog) included. Only where some loop runs:
+// a call without one would make every later dialog return at once (tests drive the window
+// without the program's loop).
+void EndEventLoops() {
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace
@@ -112,7 +120,9 @@ bool TForm1::FormClose() {
     const std::string error = SaveState(m_, *stateFile_);
     if (error.empty()) return true;
     if (!endingOnSignal_) {
-      const AfterFailedSave choice = AskAfterFailedSave(this, QString::fromStdString(error));
+      const AfterFailedSave choice = AskAfterFailedSave(
+          this, QString::fromStdString("The table cannot be saved to " + stateFile_->string() +
+                                       ".\n" + error));
       if (choice == AfterFailedSave::QuitWithoutSaving) return true;
       if (choice == AfterFailedSave::TryAgain) continue;
       if (!endingOnSignal_) return false;  // Cancel; a signal during the box ends below
@@ -125,7 +135,7 @@ bool TForm1::FormClose() {
 void TForm1::endOnSignal() {
   endingOnSignal_ = true;
   close();  // while a dialog waits, the close comes when it has ended
-  QCoreApplication::exit(0);
+  EndEventLoops();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -135,7 +145,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   // The program ends with its window, whatever other window (a tool tip, a box) is still up.
-  QCoreApplication::exit(0);
+  EndEventLoops();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
