@@ -74,7 +74,14 @@ void TForm1::play(const std::function<void(Model&, Screen&)>& handler) {
 }
 
 void TForm1::saveAsYouPlay() {
-  if (m_.DragCard == 0) writer_->save(EncodeState(m_));
+  if (m_.DragCard != 0) return;
+  // A peek's card is not part of the table: saved, it would stay shown after a restart.
+  Sprite& peek = m_.Sprites[DragSprite];
+  const bool peeking = peek.Visible;
+  peek.Visible = false;
+  std::string bytes = EncodeState(m_);
+  peek.Visible = peeking;
+  writer_->save(std::move(bytes));
 }
 
 void TForm1::viewChanged() {

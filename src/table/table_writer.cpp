@@ -34,8 +34,7 @@ void TableWriter::save(std::string bytes) {
 
 void TableWriter::settle() {
   std::unique_lock lock(mutex_);
-  queued_.reset();
-  changed_.wait(lock, [this] { return !writing_; });
+  changed_.wait(lock, [this] { return !writing_ && !queued_.has_value(); });
   written_.clear();  // the caller's own save may put another table on disk
 }
 
@@ -46,6 +45,7 @@ void TableWriter::run() {
     if (stopping_) return;
     std::string bytes = std::move(*queued_);
     queued_.reset();
+    changed_.notify_all();
     // A peek or a refused drop settles the table without changing it.
     if (bytes == written_) continue;
     writing_ = true;

@@ -27,8 +27,8 @@ class TableWriter : public QObject {
   // table equal to the last one written is not written again.
   void save(std::string bytes);
 
-  // Drops a queued table and waits for a write in flight, so that a save of the caller's own
-  // (the close) comes after it. Later save() calls are taken as before.
+  // Waits until the queued table and the one in flight are written (or have failed), so that a
+  // save of the caller's own (the close) comes after them. Later save() calls are taken as before.
   void settle();
 
   // The crash-safe replace into the state directory, creating it first.

@@ -118,6 +118,15 @@ TEST_F(SavingWindow, EveryMoveIsOnDiskWithoutClosingTheWindow) {
   EXPECT_TRUE(savedAsShown(*form)) << "the undo";
   Model restored = form->model();
   EXPECT_TRUE(LoadState(restored, stateFile()));
+
+  const Model& m = form->model();
+  QTest::mousePress(&form->view(), Qt::RightButton, {}, at(m, TopCard(m, 7)));
+  ASSERT_TRUE(m.Sprites[DragSprite].Visible);
+  form->findChild<TableWriter*>()->settle();
+  Model unpeeked = m;
+  unpeeked.Sprites[DragSprite].Visible = false;
+  EXPECT_EQ(ReadBytes(stateFile()), EncodeState(unpeeked)) << "the peek is not saved";
+  QTest::mouseRelease(&form->view(), Qt::RightButton, {}, at(m, TopCard(m, 7)));
 }
 
 TEST_F(SavingWindow, AFreshStartSavesTheDealItemsOwnCaption) {
@@ -161,7 +170,9 @@ TEST_F(SavingWindow, TryAgainClosesOnceTheDirectoryIsRepaired) {
   playAMove(*form);
   ASSERT_TRUE(savedAsShown(*form));
   form->play(UndoMove);
+  ASSERT_TRUE(savedAsShown(*form));
   breakStateDirectory();
+  form->play(RedoMove);
   answerBoxes([this](QMessageBox& box) {
     if (boxes_ == 1) {
       QTest::keyClick(&box, Qt::Key_Return);  // still broken: the box comes back
@@ -175,7 +186,7 @@ TEST_F(SavingWindow, TryAgainClosesOnceTheDirectoryIsRepaired) {
   EXPECT_TRUE(shown_.contains("DAXLOSOLITAIRE.INI") && shown_.contains("Not a directory"))
       << shown_.toStdString();
   EXPECT_FALSE(form->isVisible());
-  EXPECT_EQ(ReadBytes(stateFile()), EncodeState(form->model())) << "the undo is saved";
+  EXPECT_EQ(ReadBytes(stateFile()), EncodeState(form->model())) << "the redo is saved";
 }
 
 TEST_F(SavingWindow, QuitWithoutSavingEndsAndLeavesThePreviousFileAsItWas) {
@@ -196,6 +207,7 @@ TEST_F(SavingWindow, QuitWithoutSavingEndsAndLeavesThePreviousFileAsItWas) {
 TEST_F(SavingWindow, CancelAndEscapeGoBackToTheGame) {
   auto form = open();
   playAMove(*form);
+  ASSERT_TRUE(savedAsShown(*form));
   breakStateDirectory();
   const Model before = form->model();
   answerBoxes([this](QMessageBox& box) {

@@ -68,7 +68,6 @@ TEST(TableWriter, ASlowDiskNeverHoldsThePlayerAndTheNewestTableWins) {
   writer.save("B");
   writer.save("C");
   disk.allow(2);
-  ASSERT_TRUE(disk.waitForStarted(2));
   writer.settle();
   EXPECT_EQ(disk.written(), (std::vector<std::string>{"A", "C"})) << "B was overtaken while queued";
 }
@@ -81,7 +80,6 @@ TEST(TableWriter, ATableEqualToTheLastWrittenIsNotWrittenAgain) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return disk.written().size() == 1; }));
   writer.save("A");  // a peek: pressed and released, nothing changed
   writer.save("B");
-  ASSERT_TRUE(disk.waitForStarted(2));
   writer.settle();
   EXPECT_EQ(disk.started(), (std::vector<std::string>{"A", "B"}));
 }
@@ -95,38 +93,35 @@ TEST(TableWriter, FailingWritesAreReportedOnceAndRetriedAtTheNextTable) {
   QSignalSpy recovered(&writer, &TableWriter::recovered);
   for (size_t move = 1; move <= 3; ++move) {
     writer.save("move " + std::to_string(move));
-    ASSERT_TRUE(disk.waitForStarted(move));
     writer.settle();
   }
   writer.save("move 3");  // the same table again: still not on disk, so it is tried again
-  ASSERT_TRUE(disk.waitForStarted(4));
   writer.settle();
+  EXPECT_EQ(disk.started().size(), 4u);
   EXPECT_TRUE(QTest::qWaitFor([&] { return failing.count() == 1; }));
   EXPECT_EQ(failing.at(0).at(0).toString(), "Cannot write the table: No space left on device");
 
   disk.setFailing(false);
   writer.save("move 3");
-  ASSERT_TRUE(disk.waitForStarted(5));
   writer.settle();
   EXPECT_TRUE(QTest::qWaitFor([&] { return recovered.count() == 1; }));
   EXPECT_EQ(failing.count(), 1) << "one report for the whole failing stretch";
   EXPECT_EQ(disk.written(), std::vector<std::string>{"move 3"});
 }
 
-TEST(TableWriter, SettleDropsWhatIsQueuedAndWaitsForTheWriteInFlight) {
+TEST(TableWriter, SettleReturnsOnceTheQueuedAndTheWriteInFlightAreDown) {
   HeldDisk disk;
   TableWriter writer("/nowhere/DAXLOSOLITAIRE.INI", disk.writer());
   writer.save("A");
   ASSERT_TRUE(disk.waitForStarted(1));
   writer.save("B");
   std::thread release([&disk] { disk.allow(100); });
-  writer.settle();  // returns only once A is down; B, queued, gives way to the caller's save
+  writer.settle();  // the close's own save comes after both
   release.join();
-  EXPECT_EQ(disk.written(), std::vector<std::string>{"A"});
+  EXPECT_EQ(disk.written(), (std::vector<std::string>{"A", "B"}));
   writer.save("C");
-  ASSERT_TRUE(disk.waitForStarted(2));
   writer.settle();
-  EXPECT_EQ(disk.written(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(disk.written(), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 }  // namespace
