@@ -97,8 +97,8 @@ bool RecordIsSound(const Model& m, const UndoRecord& r) {
 
 std::string StateRefusal(const Model& m) {
   if (FindGameEntry(m.GameKind, m.GameVariant) == nullptr) {
-    return "game kind " + std::to_string(m.GameKind) + " variant " +
-           std::to_string(m.GameVariant) + " is unknown";
+    return "game kind " + std::to_string(m.GameKind) + " variant " + std::to_string(m.GameVariant) +
+           " is unknown";
   }
   if (m.MoveCount < 0) return "MoveCount is negative";
   if (!InRange(m.PileCount, 0, kMaxGamePiles)) return "PileCount is out of range";
@@ -117,7 +117,8 @@ std::string StateRefusal(const Model& m) {
   if (!InRange(m.HistoryEnd, 0, kHistorySize)) return "HistoryEnd is out of range";
   if (!InRange(m.HistoryTop, 0, m.HistoryEnd)) return "HistoryTop is out of range";
   for (int i = 1; i <= m.HistoryEnd; ++i) {
-    if (!RecordIsSound(m, m.History[i])) return "history record " + std::to_string(i) + " is unsound";
+    if (!RecordIsSound(m, m.History[i]))
+      return "history record " + std::to_string(i) + " is unsound";
   }
   return "";
 }

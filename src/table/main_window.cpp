@@ -127,9 +127,9 @@ bool TForm1::FormClose() {
     const std::string error = SaveState(m_, *stateFile_);
     if (error.empty()) return true;
     if (!endingOnSignal_) {
-      const AfterFailedSave choice = AskAfterFailedSave(
-          this, QString::fromStdString("The table cannot be saved to " + stateFile_->string() +
-                                       ".\n" + error));
+      const AfterFailedSave choice =
+          AskAfterFailedSave(this, QString::fromStdString("The table cannot be saved to " +
+                                                          stateFile_->string() + ".\n" + error));
       if (choice == AfterFailedSave::QuitWithoutSaving) return true;
       if (choice == AfterFailedSave::TryAgain) continue;
       if (!endingOnSignal_) return false;  // Cancel; a signal during the box ends below

@@ -57,10 +57,14 @@ void TableWriter::run() {
     const bool wasFailing = failed_;
     failed_ = !error.empty();
     changed_.notify_all();
+    if (stopping_ || failed_ == wasFailing) continue;  // no news, or no one left to tell
     // Signals go out with the lock released: a queued connection only posts an event.
     lock.unlock();
-    if (failed_ && !wasFailing) emit failing(QString::fromStdString(error));
-    if (!failed_ && wasFailing) emit recovered();
+    if (!error.empty()) {
+      emit failing(QString::fromStdString(error));
+    } else {
+      emit recovered();
+    }
     lock.lock();
   }
 }

@@ -273,7 +273,10 @@ TEST(DecodeState, EachRefusalNamesItsCheck) {
       {"card 30 lies twice", [](Model& m) { m.Piles[3].Slot[++m.Piles[3].Count] = -30; }},
       {"a card's sprite is not where its pile puts it", [](Model& m) { m.Sprites[30].Top += 1; }},
       {"game kind 0 variant 1 is unknown", [](Model& m) { m.GameKind = 0; }},
-      {"history record 2 is unsound", [](Model& m) { m.History[2] = {0, 2, 1}; }},
+      {"history record 2 is unsound",
+       [](Model& m) {
+         m.History[2] = {0, 2, 1};
+       }},
   };
   for (const Damage& c : damaged) {
     Model table = MiniSol();

@@ -27,10 +27,10 @@ TEST_F(HeldCard, MenuAndToolBarCommandsWaitWhileACardIsHeld) {
     QPoint at;
   };
   const Hold holds[] = {{"a lifted run", onCard(liftable())}, {"a pressed stock", stock}};
-  const char* actions[] = {"Sol11", "SelectGame1", "RestartGame1", "Autoplay1", "UndoBackspace1",
-                           "DEAL"};
-  const char* buttons[] = {"NEWGAME",   "FANARI_AUTOPLAY", "FANARI_GREEN", "REDOBUT",
-                           "UNDOBUT",   "NEXTMOVE",        "TITLOS"};
+  const char* actions[] = {"Sol11",     "SelectGame1",    "RestartGame1",
+                           "Autoplay1", "UndoBackspace1", "DEAL"};
+  const char* buttons[] = {"NEWGAME", "FANARI_AUTOPLAY", "FANARI_GREEN", "REDOBUT",
+                           "UNDOBUT", "NEXTMOVE",        "TITLOS"};
   for (const Hold& hold : holds) {
     press(hold.at);
     moveTo(hold.at + QPoint(200, 150));

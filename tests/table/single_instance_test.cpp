@@ -1,4 +1,6 @@
 // One running copy per player: a second start raises the first window and leaves the table alone.
+#include "table/single_instance.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocalSocket>
@@ -10,7 +12,6 @@
 #include <fstream>
 
 #include "state/state_file.h"
-#include "table/single_instance.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,8 @@ TEST_F(SingleCopy, ACopyThatHoldsTheLockButDoesNotAnswerIsReported) {
   fs::create_directories(stateDir());
   QProcess holder;  // holds the lock itself (no child keeps it) and listens on nothing
   start(holder, "sh",
-        {"-c", "exec 9>\"$0\" && flock 9 && exec sleep 60", QString::fromStdString(lockFile().string())});
+        {"-c", "exec 9>\"$0\" && flock 9 && exec sleep 60",
+         QString::fromStdString(lockFile().string())});
   ASSERT_TRUE(QTest::qWaitFor([&] {
     SingleInstance probe(stateDir());
     return probe.claim(0) == SingleInstance::Claim::Unreachable;

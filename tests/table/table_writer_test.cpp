@@ -1,4 +1,6 @@
 // The writer thread behind saving as you play, with a file system the test controls.
+#include "table/table_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -7,8 +9,6 @@
 #include <mutex>
 #include <string>
 #include <vector>
-
-#include "table/table_writer.h"
 
 namespace {
 
