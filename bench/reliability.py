@@ -22,6 +22,7 @@ Needs Xvfb on the display (started here when none answers), xdotool and a built 
 import argparse
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -55,6 +56,7 @@ class Bench:
         self.file = os.path.join(self.home, "ziduzezov", "DAXLOSOLITAIRE.INI")
         self.env = dict(os.environ, XDG_STATE_HOME=self.home)
         self.env.pop("QT_QPA_PLATFORM", None)
+        self.starts = 0
 
     def read(self):
         try:
@@ -72,8 +74,18 @@ class Bench:
         return [n for n in os.listdir(folder) if ".refused" in n] if os.path.isdir(folder) else []
 
     def start(self):
-        return subprocess.Popen([self.program], env=self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+        self.starts += 1
+        log = open(os.path.join(self.home, f"start-{self.starts}.log"), "w")
+        copy = subprocess.Popen([self.program], env=self.env, stdout=subprocess.DEVNULL,
+                                stderr=log)
+        copy.log = log.name
+        return copy
+
+    @staticmethod
+    def said(copy):
+        """What a copy wrote to standard error, for a failure's line."""
+        with open(copy.log) as f:
+            return " | ".join(line.strip() for line in f if "XDG_RUNTIME_DIR" not in line)
 
     def wait_for_window(self, count=1, timeout=15.0):
         end = time.monotonic() + timeout
@@ -137,9 +149,9 @@ class Bench:
             before_start = self.read()
             copy = self.start()
             if not self.wait_for_window():
-                failures.append(f"round {n}: no window")
                 copy.kill()
                 copy.wait()
+                failures.append(f"round {n}: no window ({copy.returncode}: {self.said(copy)})")
                 continue
             table = self.settle(None if before_start is None else b"", timeout=3.0)
             if before_start is not None:
@@ -179,6 +191,12 @@ class Bench:
 
     def pairs(self, rounds):
         failures = []
+        if self.read() is None:  # a table to keep intact
+            copy = self.start()
+            self.wait_for_window()
+            self.settle(None, timeout=3.0)
+            copy.send_signal(signal.SIGTERM)
+            copy.wait()
         for n in range(rounds):
             before = self.read()
             copies = [self.start(), self.start()]
@@ -194,8 +212,9 @@ class Bench:
             windows = len(visible_windows())
             if len(running) != 1 or windows != 1:
                 failures.append(f"pair {n}: {len(running)} copies running, {windows} windows")
-            if any(c.returncode != 0 for c in ended):
-                failures.append(f"pair {n}: the second copy ended with {ended[0].returncode}")
+            for c in ended:
+                if c.returncode != 0:
+                    failures.append(f"pair {n}: a copy ended with {c.returncode}: {self.said(c)}")
             while_running = self.read()
             for c in running:
                 c.send_signal(signal.SIGTERM)
@@ -224,7 +243,7 @@ def main():
         time.sleep(1)
     bench = Bench(args.build, args.seed)
     try:
-        failures, outcomes, gestures, changed = bench.kills(args.kills)
+        failures, outcomes, gestures, changed = bench.kills(args.kills) if args.kills else ([], {"last settled": 0, "the one before": 0, "newer, finished": 0}, 0, 0)
         print(f"kill -9: {args.kills} rounds, {gestures} gestures ({changed} settled ones changed "
               f"the table), {len(failures)} failures; "
               f"the table after the last settled gesture {outcomes['last settled']} times, "
@@ -236,6 +255,7 @@ def main():
             print("  " + failure)
         return 1 if failures or pair_failures else 0
     finally:
+        shutil.rmtree(bench.home, ignore_errors=True)
         if xvfb is not None:
             xvfb.terminate()
 
