@@ -35,7 +35,8 @@ bool LoadState(Model& m, const std::filesystem::path& path, std::string* refusal
   };
   // Non-blocking, so that a pipe planted under the name cannot stall the start.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return refuse(errno == ENOENT ? "" : std::strerror(errno));
+  // No file, or no directory for one: a first start, nothing refused.
+  if (fd < 0) return refuse(errno == ENOENT || errno == ENOTDIR ? "" : std::strerror(errno));
   struct stat info {};
   std::string why;
   if (fstat(fd, &info) != 0) {
