@@ -1,17 +1,42 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <iostream>
 
+#include "state/state_directory.h"
 #include "state/state_file.h"
 #include "table/close_on_signal.h"
 #include "table/desktop_identity.h"
 #include "table/main_window.h"
+#include "table/single_instance.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("Ziduzezov");
   SetDesktopIdentity();
+  // One window per player: a second start shows the running one instead of a second table.
+  SingleInstance instance(StateDirectory());
+  switch (instance.claim()) {
+    case SingleInstance::Claim::Raised:
+      return 0;
+    case SingleInstance::Claim::Unreachable:
+      std::cerr << "ziduzezov: " << instance.error() << "\n";
+      QMessageBox::warning(nullptr, "Ziduzezov 1.1",
+                           QString::fromStdString(instance.error()) +
+                               "\nClose it, or end it if it no longer responds, and start again.");
+      return 1;
+    case SingleInstance::Claim::First:
+      if (!instance.error().empty()) std::cerr << "ziduzezov: " << instance.error() << "\n";
+      break;
+  }
   TForm1 form(Pace::RealTime, StateFilePath());
   form.useViewSettings();
+  QObject::connect(&instance, &SingleInstance::raiseRequested, &form, [&form] {
+    form.setWindowState((form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    form.show();
+    form.raise();
+    form.activateWindow();
+  });
   // Sized to the screen first, so the table fills it also where no window manager maximises.
   if (const QScreen* screen = QApplication::primaryScreen()) {
     form.setGeometry(screen->availableGeometry());

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "engine/title.h"
 #include "model/sprites.h"
@@ -49,49 +50,63 @@ class ByteReader {
 };
 
 // Items 3 to 20 of the file. Counts that bound a table are checked as they are read, so that
-// nothing is stored outside the model's tables; the rest is left to StateIsSound.
-bool ReadTable(ByteReader& in, Model& m) {
+// nothing is stored outside the model's tables; the rest is left to StateRefusal. Returns ""
+// when the items are all there, else which item ended the file or which count was out of range.
+std::string ReadTable(ByteReader& in, Model& m) {
+  const std::string ends = "the file ends inside ";
   for (int32_t* value :
        {&m.GameKind, &m.GameVariant, &m.HistoryTop, &m.HistoryEnd, &m.MoveCount, &m.FoundationMask,
         &m.GameNumber, &m.PileCount, &m.CardCount, &m.PanelCount}) {
-    if (!in.Int(*value)) return false;
+    if (!in.Int(*value)) return ends + "the header";
   }
-  if (!in.Text(m.GameTitle)) return false;
-  if (m.PileCount < 0 || m.PileCount > kMaxGamePiles) return false;
+  if (!in.Text(m.GameTitle)) return "the game title's length is out of range or past the end";
+  if (m.PileCount < 0 || m.PileCount > kMaxGamePiles) {
+    return "PileCount " + std::to_string(m.PileCount) + " is out of range";
+  }
   for (int p = 0; p <= m.PileCount; ++p) {
     PileRule& r = m.PileRules[p];
     for (int32_t* field :
          {&r.Left, &r.Top, &r.FanStep, &r.Reserved, &r.RunMask, &r.BuildMask, &r.BlockMask,
           &r.EmptyRanks, &r.MaxPick, &r.MaxOnEmpty, &r.Capacity, &r.DealLink}) {
-      if (!in.Int(*field)) return false;
+      if (!in.Int(*field)) return ends + "the pile rules";
     }
   }
   for (int i = 0; i < kPlaceholderCount; ++i) {
     Placeholder& h = m.Placeholders[i];
     if (!in.Coordinate(h.Top) || !in.Coordinate(h.Left) || !in.Flag(h.Visible) ||
         !in.Int(m.PlaceholderFlags[i])) {
-      return false;
+      return ends + "the placeholders";
     }
   }
   for (CardInfo& card : m.Cards) {
-    if (!in.Int(card.Rank) || !in.Int(card.Suit)) return false;
+    if (!in.Int(card.Rank) || !in.Int(card.Suit)) return ends + "the cards";
   }
-  for (Pile& pile : m.Piles) {
-    if (!in.Int(pile.Count) || pile.Count < 0 || pile.Count > kMaxSlots) return false;
+  for (int p = 0; p < kPileTableSize; ++p) {
+    Pile& pile = m.Piles[p];
+    if (!in.Int(pile.Count)) return ends + "the piles";
+    if (pile.Count < 0 || pile.Count > kMaxSlots) {
+      return "pile " + std::to_string(p) + "'s card count " + std::to_string(pile.Count) +
+             " is out of range";
+    }
     for (int slot = 1; slot <= pile.Count; ++slot) {
-      if (!in.Int(pile.Slot[slot])) return false;
+      if (!in.Int(pile.Slot[slot])) return ends + "the piles";
     }
   }
   for (Sprite& s : m.Sprites) {
-    if (!in.Coordinate(s.Top) || !in.Coordinate(s.Left) || !in.Flag(s.Visible)) return false;
+    if (!in.Coordinate(s.Top) || !in.Coordinate(s.Left) || !in.Flag(s.Visible)) {
+      return ends + "the sprites";
+    }
   }
-  if (!in.Flag(m.DealVisible) || !in.Text(m.DealCaption)) return false;
-  if (m.HistoryEnd < 0 || m.HistoryEnd > kHistorySize) return false;
+  if (!in.Flag(m.DealVisible)) return ends + "the DEAL item";
+  if (!in.Text(m.DealCaption)) return "the DEAL caption's length is out of range or past the end";
+  if (m.HistoryEnd < 0 || m.HistoryEnd > kHistorySize) {
+    return "HistoryEnd " + std::to_string(m.HistoryEnd) + " is out of range";
+  }
   for (int i = 1; i <= m.HistoryEnd; ++i) {
     UndoRecord& r = m.History[i];
-    if (!in.Int(r.From) || !in.Int(r.To) || !in.Int(r.Count)) return false;
+    if (!in.Int(r.From) || !in.Int(r.To) || !in.Int(r.Count)) return ends + "the history";
   }
-  return true;
+  return "";
 }
 
 // What the file does not hold but the screen shows: pictures, stacking, placeholder pictures
@@ -119,13 +134,19 @@ void RebuildScreen(Model& m) {
 
 }  // namespace
 
-bool DecodeState(std::string_view bytes, Model& m) {
+bool DecodeState(std::string_view bytes, Model& m, std::string* refusal) {
+  auto refuse = [refusal](std::string why) {
+    if (refusal != nullptr) *refusal = std::move(why);
+    return false;
+  };
   ByteReader in(bytes);
   int32_t version = 0;
   bool autoplay = false;
-  if (!in.Int(version) || !in.Flag(autoplay)) return false;
+  if (!in.Int(version) || !in.Flag(autoplay)) return refuse("the file ends inside the header");
   m.AutoplayOn = autoplay;  // also from a file of another version
-  if (version != kStateVersion) return false;
+  if (version != kStateVersion) {
+    return refuse("version " + std::to_string(version) + ", not " + std::to_string(kStateVersion));
+  }
 
   // Only what the file does not store carries over; all the rest starts from zero.
   auto scratch = std::make_unique<Model>();
@@ -135,8 +156,11 @@ bool DecodeState(std::string_view bytes, Model& m) {
   scratch->ShuffleSeed = m.ShuffleSeed;
   scratch->AutoplayOn = m.AutoplayOn;
   CreateSprites(*scratch);
-  if (!ReadTable(in, *scratch) || !in.AtEnd() || !StateIsSound(*scratch)) return false;
+  if (std::string why = ReadTable(in, *scratch); !why.empty()) return refuse(std::move(why));
+  if (!in.AtEnd()) return refuse("bytes follow the end of the table");
+  if (std::string why = StateRefusal(*scratch); !why.empty()) return refuse(std::move(why));
   RebuildScreen(*scratch);
   m = std::move(*scratch);
+  if (refusal != nullptr) refusal->clear();
   return true;
 }

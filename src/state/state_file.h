@@ -24,16 +24,18 @@ std::string EncodeState(const Model& m);
 // Reads a file's bytes into m. The autoplay switch (the second integer) is applied as soon as
 // it is read, whatever follows. Everything else is decoded into a scratch model, checked, and
 // committed with the screen rebuilt from it only when the whole file is sound; then true.
-// On false m is unchanged apart from the autoplay switch, and the caller deals a new game.
-bool DecodeState(std::string_view bytes, Model& m);
+// On false m is unchanged apart from the autoplay switch, and the caller deals a new game;
+// refusal, if given, then names the check that fired (for the player's bug report).
+bool DecodeState(std::string_view bytes, Model& m, std::string* refusal = nullptr);
 
 // Writes the model to path (creating its directory with mode 0700) without ever leaving a torn
 // file. Returns "" on success, else a text naming the file and the system's reason.
 std::string SaveState(const Model& m, const std::filesystem::path& path);
 
 // Reads path into m as DecodeState does. False for a missing, unreadable, oversized or unsound
-// file (m then keeps everything but possibly the autoplay switch).
-bool LoadState(Model& m, const std::filesystem::path& path);
+// file (m then keeps everything but possibly the autoplay switch); refusal, if given, is then
+// "" when there is no file at all, else why the file was refused.
+bool LoadState(Model& m, const std::filesystem::path& path, std::string* refusal = nullptr);
 
 // StateDirectory() / "DAXLOSOLITAIRE.INI".
 std::filesystem::path StateFilePath();

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -27,31 +28,41 @@ std::string SaveState(const Model& m, const std::filesystem::path& path) {
   return ReplaceFile(path, EncodeState(m));
 }
 
-bool LoadState(Model& m, const std::filesystem::path& path) {
+bool LoadState(Model& m, const std::filesystem::path& path, std::string* refusal) {
+  auto refuse = [refusal](std::string why) {
+    if (refusal != nullptr) *refusal = std::move(why);
+    return false;
+  };
   // Non-blocking, so that a pipe planted under the name cannot stall the start.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  // No file, or no directory for one: a first start, nothing refused.
+  if (fd < 0) return refuse(errno == ENOENT || errno == ENOTDIR ? "" : std::strerror(errno));
   struct stat info {};
-  bool complete = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                  static_cast<size_t>(info.st_size) <= kMaxStateFileSize;
+  std::string why;
+  if (fstat(fd, &info) != 0) {
+    why = std::strerror(errno);
+  } else if (!S_ISREG(info.st_mode)) {
+    why = "not a regular file";
+  } else if (static_cast<size_t>(info.st_size) > kMaxStateFileSize) {
+    why = "larger than any table";
+  }
   // Read one byte past the limit so that a file that grew meanwhile is still refused. The
   // buffer is not cleared first: only the bytes read are used, and untouched room costs nothing.
   constexpr size_t kRoom = kMaxStateFileSize + 1;
   std::unique_ptr<char[]> bytes;
   size_t used = 0;
-  if (complete) {
+  if (why.empty()) {
     bytes = std::make_unique_for_overwrite<char[]>(kRoom);
     while (used < kRoom) {
       const ssize_t got = read(fd, bytes.get() + used, kRoom - used);
       if (got < 0 && errno == EINTR) continue;
-      if (got <= 0) {
-        complete = got == 0;
-        break;
-      }
+      if (got < 0) why = std::strerror(errno);
+      if (got <= 0) break;
       used += static_cast<size_t>(got);
     }
-    complete = complete && used <= kMaxStateFileSize;
+    if (why.empty() && used > kMaxStateFileSize) why = "larger than any table";
   }
   close(fd);
-  return complete && DecodeState(std::string_view(bytes.get(), used), m);
+  if (!why.empty()) return refuse(std::move(why));
+  return DecodeState(std::string_view(bytes.get(), used), m, refusal);
 }

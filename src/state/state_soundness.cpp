@@ -39,21 +39,25 @@ bool RuleIsSound(const Model& m, int p) {
 }
 
 // Each card at most once, only on the game's piles and the Reserve.
-bool PilesAreSound(const Model& m) {
+std::string PileRefusal(const Model& m) {
   std::array<bool, kMaxCardId + 1> seen{};
   for (int p = 0; p < kPileTableSize; ++p) {
     const Pile& pile = m.Piles[p];
-    if (!InRange(pile.Count, 0, kMaxSlots)) return false;
-    if (pile.Count > 0 && !IsGamePile(m, p) && p != ReservePile) return false;
+    const std::string name = "pile " + std::to_string(p);
+    if (!InRange(pile.Count, 0, kMaxSlots)) return name + "'s card count is out of range";
+    if (pile.Count > 0 && !IsGamePile(m, p) && p != ReservePile) {
+      return name + " holds cards but is not in the game";
+    }
     for (int slot = 1; slot <= pile.Count; ++slot) {
       const int32_t value = pile.Slot[slot];
-      if (value == kNoValue) return false;
+      if (value == kNoValue) return name + " holds no card id";
       const int32_t card = std::abs(value);
-      if (!InRange(card, 1, m.CardCount) || seen[card]) return false;
+      if (!InRange(card, 1, m.CardCount)) return name + " holds card id " + std::to_string(value);
+      if (seen[card]) return "card " + std::to_string(card) + " lies twice";
       seen[card] = true;
     }
   }
-  return true;
+  return "";
 }
 
 // The table is saved with no drag, hint or peek under way: each card's sprite lies where its
@@ -91,24 +95,30 @@ bool RecordIsSound(const Model& m, const UndoRecord& r) {
 
 }  // namespace
 
-bool StateIsSound(const Model& m) {
-  if (FindGameEntry(m.GameKind, m.GameVariant) == nullptr || m.MoveCount < 0 ||
-      !InRange(m.PileCount, 0, kMaxGamePiles) || (m.CardCount != 52 && m.CardCount != 104) ||
-      !InRange(m.PanelCount, 0, kPlaceholderCount)) {
-    return false;
+std::string StateRefusal(const Model& m) {
+  if (FindGameEntry(m.GameKind, m.GameVariant) == nullptr) {
+    return "game kind " + std::to_string(m.GameKind) + " variant " + std::to_string(m.GameVariant) +
+           " is unknown";
   }
+  if (m.MoveCount < 0) return "MoveCount is negative";
+  if (!InRange(m.PileCount, 0, kMaxGamePiles)) return "PileCount is out of range";
+  if (m.CardCount != 52 && m.CardCount != 104) return "CardCount is neither 52 nor 104";
+  if (!InRange(m.PanelCount, 0, kPlaceholderCount)) return "PanelCount is out of range";
   for (int p = 0; p <= m.PileCount; ++p) {
-    if (!RuleIsSound(m, p)) return false;
+    if (!RuleIsSound(m, p)) return "pile " + std::to_string(p) + "'s rule is out of range";
   }
-  for (const CardInfo& card : m.Cards) {
-    if (!InRange(card.Rank, 1, 13) || !InRange(card.Suit, 1, 4)) return false;
+  for (size_t c = 0; c < m.Cards.size(); ++c) {
+    if (!InRange(m.Cards[c].Rank, 1, 13) || !InRange(m.Cards[c].Suit, 1, 4)) {
+      return "card " + std::to_string(c) + "'s rank or suit is out of range";
+    }
   }
-  if (!PilesAreSound(m) || !SpritesAreInStep(m)) return false;
-  if (!InRange(m.HistoryEnd, 0, kHistorySize) || !InRange(m.HistoryTop, 0, m.HistoryEnd)) {
-    return false;
-  }
+  if (std::string why = PileRefusal(m); !why.empty()) return why;
+  if (!SpritesAreInStep(m)) return "a card's sprite is not where its pile puts it";
+  if (!InRange(m.HistoryEnd, 0, kHistorySize)) return "HistoryEnd is out of range";
+  if (!InRange(m.HistoryTop, 0, m.HistoryEnd)) return "HistoryTop is out of range";
   for (int i = 1; i <= m.HistoryEnd; ++i) {
-    if (!RecordIsSound(m, m.History[i])) return false;
+    if (!RecordIsSound(m, m.History[i]))
+      return "history record " + std::to_string(i) + " is unsound";
   }
-  return true;
+  return "";
 }

@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
-#include <QWidget>
 #include <csignal>
+
+#include "table/main_window.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ void OnSignal(int) {
 
 }  // namespace
 
-void CloseOnTerminationSignals(QWidget* window) {
+void CloseOnTerminationSignals(TForm1* window) {
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0) return;
   auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, window);
   QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-    window->close();
+    window->endOnSignal();
   });
   struct sigaction action = {};
   action.sa_handler = OnSignal;

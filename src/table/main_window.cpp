@@ -1,20 +1,26 @@
 #include "table/main_window.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QStatusBar>
+#include <QThread>
 #include <QToolButton>
+#include <iostream>
 
 #include "engine/history.h"
 #include "engine/mouse.h"
 #include "games/new_game.h"
+#include "state/restore_table.h"
 #include "state/state_file.h"
 #include "state/statistics.h"
+#include "table/failed_save_box.h"
 #include "table/plain_names.h"
 #include "table/settings.h"
 #include "table/startup_probe.h"
 #include "table/statistics_keeper.h"
 #include "table/table_view.h"
+#include "table/table_writer.h"
 
 namespace {
 
@@ -22,6 +28,13 @@ namespace {
 QString Caption(const std::string& utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
       .replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+// Ends the program's event loops, nested ones (a dialog) included. Only where some loop runs:
+// a call without one would make every later dialog return at once (tests drive the window
+// without the program's loop).
+void EndEventLoops() {
+  if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 }  // namespace
@@ -45,14 +58,42 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   connect(this, &TForm1::tableSettled, statistics_, &StatisticsKeeper::tableSettled);
   connect(this, &TForm1::tableSettled, view_, &TableView::tableSettled);
   WatchStartup(this, view_);
+  m_.DealCaption = "DEAL";  // the DEAL item's own caption until a game sets it
+  if (stateFile_) {
+    writer_ = new TableWriter(*stateFile_, {}, this);
+    connect(this, &TForm1::tableSettled, this, &TForm1::saveAsYouPlay);
+    // Said once while saves keep failing, not at every move; each move tries again.
+    connect(writer_, &TableWriter::failing, this, [this](const QString& error) {
+      std::cerr << "ziduzezov: " << error.toStdString() << " (tried again after each move)\n";
+      statusBar()->showMessage("The table is not being saved: " + error);
+    });
+    connect(writer_, &TableWriter::recovered, this, [this] { statusBar()->clearMessage(); });
+  }
 }
 
 void TForm1::play(const std::function<void(Model&, Screen&)>& handler) {
   if (m_.DragCard != 0) return;
+  ++playing_;
   handler(m_, view_->screen());
+  --playing_;
   view_->repaintChanges();
   showChrome();
   emit tableSettled();
+  if (closeAfterPlay_ && playing_ == 0) {
+    closeAfterPlay_ = false;
+    close();
+  }
+}
+
+void TForm1::saveAsYouPlay() {
+  if (m_.DragCard != 0) return;
+  // A peek's card is not part of the table: saved, it would stay shown after a restart.
+  Sprite& peek = m_.Sprites[DragSprite];
+  const bool peeking = peek.Visible;
+  peek.Visible = false;
+  std::string bytes = EncodeState(m_);
+  peek.Visible = peeking;
+  writer_->save(std::move(bytes));
 }
 
 void TForm1::viewChanged() {
@@ -72,14 +113,20 @@ void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
-  FormShow(m_, view_->screen(),
-           [this](Model& m) { return stateFile_.has_value() && LoadState(m, *stateFile_); });
+  FormShow(m_, view_->screen(), [this](Model& m) {
+    return stateFile_.has_value() && RestoreTable(m, *stateFile_, std::cerr);
+  });
   view_->repaintChanges();
   showChrome();
   emit tableSettled();
 }
 
 bool TForm1::FormClose() {
+  // Saving halfway through a command would keep a table caught mid-animation.
+  if (playing_ > 0) {
+    closeAfterPlay_ = true;
+    return false;
+  }
   // No drag is in progress in a saved table: a lifted run is released where it is (dropped or
   // sent back), a pending stock press is forgotten, a peek ends.
   if (m_.DragCard > 0) CardMouseUp(m_, view_->screen());
@@ -87,18 +134,37 @@ bool TForm1::FormClose() {
   m_.Sprites[DragSprite].Visible = false;
   view_->repaintChanges();
   if (!stateFile_) return true;
-  const std::string error = SaveState(m_, *stateFile_);
-  if (error.empty()) return true;
-  QMessageBox::critical(this, windowTitle(), QString::fromStdString(error));
-  return false;
+  writer_->settle();  // an older table written after this save would win
+  for (;;) {
+    const std::string error = SaveState(m_, *stateFile_);
+    if (error.empty()) return true;
+    if (!endingOnSignal_) {
+      const AfterFailedSave choice =
+          AskAfterFailedSave(this, QString::fromStdString("The table cannot be saved to " +
+                                                          stateFile_->string() + ".\n" + error));
+      if (choice == AfterFailedSave::QuitWithoutSaving) return true;
+      if (choice == AfterFailedSave::TryAgain) continue;
+      if (!endingOnSignal_) return false;  // Cancel; a signal during the box ends below
+    }
+    std::cerr << "ziduzezov: " << error << "; ending without saving\n";
+    return true;
+  }
+}
+
+void TForm1::endOnSignal() {
+  endingOnSignal_ = true;
+  close();  // while a dialog waits, the close comes when it has ended
+  EndEventLoops();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (FormClose()) {
-    event->accept();
-  } else {
+  if (!FormClose()) {
     event->ignore();
+    return;
   }
+  event->accept();
+  // The program ends with its window, whatever other window (a tool tip, a box) is still up.
+  EndEventLoops();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

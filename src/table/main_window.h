@@ -18,6 +18,7 @@ class QToolButton;
 class StatisticsKeeper;
 class TableView;
 enum class ViewSize;
+class TableWriter;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -43,9 +44,15 @@ class TForm1 : public QMainWindow {
   // Actual Size and nothing is stored.
   void useViewSettings();
 
-  // Exit button and closing the window: the table is saved before the program ends. Returns
-  // false, after showing the error, when the save failed: the window stays open, the game in play.
+  // Exit button and closing the window: the table is saved before the program ends. When the
+  // save fails the player chooses: try again, quit without saving, or go back to the game
+  // (false: the window stays open). A close that arrives while a command runs (in a dialog of
+  // its own) is carried out when the command has finished; false until then.
   bool FormClose();
+
+  // A termination signal: closes as FormClose does but asks no one (one try at saving, a
+  // failure written to standard error), and ends the program's event loops.
+  void endOnSignal();
 
  signals:
   // The table is at rest: a command, a gesture of the mouse or the start-up deal or restore has
@@ -68,9 +75,15 @@ class TForm1 : public QMainWindow {
   void showChrome();
   // After the view handled a press or a release: the chrome, and tableSettled once no card is held.
   void viewChanged();
+  // Hands the settled table to the writer thread (no card held, nothing to write otherwise).
+  void saveAsYouPlay();
 
   Model m_;
   std::optional<std::filesystem::path> stateFile_;
+  TableWriter* writer_ = nullptr;
+  int playing_ = 0;  // commands under way (one waits in a dialog of its own)
+  bool closeAfterPlay_ = false;
+  bool endingOnSignal_ = false;
   GameNumberHistory gameNumbers_;
   TableView* view_;
   // The statistics, the status bar and the celebration of a win; kept beside the saved table.

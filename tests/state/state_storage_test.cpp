@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "state/replace_file.h"
+#include "state/restore_table.h"
 #include "state/state_directory.h"
 #include "state/state_file.h"
 #include "table_fixture.h"
@@ -161,6 +163,57 @@ TEST(LoadState, RefusesWhatIsNotASoundRegularFile) {
   std::ofstream(big, std::ios::binary) << EncodeState(before) << std::string(1 << 17, '\0');
   EXPECT_FALSE(LoadState(m, big));
   EXPECT_TRUE(m == before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RestoreTable, SetsARefusedFileAsideWithItsReasonKeepingTheNewestFew) {
+  TempDir temp;
+  const fs::path file = temp.path() / kStateFileName;
+  const std::string good = EncodeState(MiniSol());
+  for (int refusal = 1; refusal <= kRefusedFilesKept + 1; ++refusal) {
+    std::string bytes = good;
+    bytes[0] = static_cast<char>(refusal);  // a file of another version
+    std::ofstream(file, std::ios::binary) << bytes;
+    Model m = StartedModel();
+    std::ostringstream report;
+    EXPECT_FALSE(RestoreTable(m, file, report));
+    EXPECT_NE(report.str().find("version " + std::to_string(refusal) + ", not 11"),
+              std::string::npos)
+        << report.str();
+    EXPECT_FALSE(fs::exists(file)) << "the next save cannot overwrite it";
+  }
+  // Newest first: versions 4, 3 and 2 are kept, 1 is dropped.
+  EXPECT_EQ(Contents(temp.path() / "DAXLOSOLITAIRE.INI.refused")[0], 4);
+  EXPECT_EQ(Contents(temp.path() / "DAXLOSOLITAIRE.INI.refused.1")[0], 3);
+  EXPECT_EQ(Contents(temp.path() / "DAXLOSOLITAIRE.INI.refused.2")[0], 2);
+  EXPECT_FALSE(fs::exists(temp.path() / "DAXLOSOLITAIRE.INI.refused.3"));
+}
+
+TEST(RestoreTable, RestoresASoundFileAndSaysNothingWithoutOne) {
+  TempDir temp;
+  const fs::path file = temp.path() / kStateFileName;
+  Model m = StartedModel();
+  std::ostringstream report;
+  EXPECT_FALSE(RestoreTable(m, file, report));
+  EXPECT_EQ(report.str(), "") << "a first start";
+  ASSERT_EQ(SaveState(MiniSol(), file), "");
+  EXPECT_TRUE(RestoreTable(m, file, report));
+  EXPECT_EQ(report.str(), "");
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TEST(RestoreTable, ReportsButLeavesAloneWhatIsNoRegularFile) {
+  TempDir temp;
+  const fs::path file = temp.path() / kStateFileName;
+  fs::create_directory(file);
+  Model m = StartedModel();
+  std::ostringstream report;
+  EXPECT_FALSE(RestoreTable(m, file, report));
+  EXPECT_NE(report.str().find("not a regular file"), std::string::npos) << report.str();
+  EXPECT_TRUE(fs::is_directory(file));
 }
 
 }  // namespace

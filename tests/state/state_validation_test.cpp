@@ -238,3 +238,62 @@ TEST(DecodeState, RandomDamageIsRefusedOrPlaysSafely) {
   }
   EXPECT_GT(accepted, 0);  // some damage lands where any value is allowed
 }
+
+namespace {
+
+// A bug report names the check that refused the file: each bound has its own reason, and
+// removing a bound lets the file reach another check (or past the tables) instead.
+TEST(DecodeState, EachRefusalNamesItsCheck) {
+  const Model saved = MiniSol();
+  const std::string good = EncodeState(saved);
+  struct Poked {
+    size_t offset;
+    int32_t value;
+    const char* reason;
+  };
+  const Poked poked[] = {
+      {0, 10, "version 10, not 11"},
+      {5 * 4, kHistorySize + 1, "HistoryEnd 5001 is out of range"},
+      {5 * 4, -1, "HistoryEnd -1 is out of range"},
+      {9 * 4, kMaxGamePiles + 1, "PileCount 33 is out of range"},
+      {48, -1, "the game title's length is out of range"},
+      {PilesOffset(saved), kMaxSlots + 1, "pile 0's card count 105 is out of range"},
+      {PilesOffset(saved) + 4, -1, "pile 1's card count -1 is out of range"},
+  };
+  for (const Poked& c : poked) {
+    std::string bytes = good;
+    Poke(bytes, c.offset, c.value);
+    Model m = TableInPlay();
+    std::string refusal;
+    EXPECT_FALSE(DecodeState(bytes, m, &refusal));
+    EXPECT_EQ(refusal.substr(0, std::string(c.reason).size()), c.reason) << refusal;
+  }
+  const Damage damaged[] = {
+      {"HistoryTop is out of range", [](Model& m) { m.HistoryTop = 3; }},
+      {"card 30 lies twice", [](Model& m) { m.Piles[3].Slot[++m.Piles[3].Count] = -30; }},
+      {"a card's sprite is not where its pile puts it", [](Model& m) { m.Sprites[30].Top += 1; }},
+      {"game kind 0 variant 1 is unknown", [](Model& m) { m.GameKind = 0; }},
+      {"history record 2 is unsound",
+       [](Model& m) {
+         m.History[2] = {0, 2, 1};
+       }},
+  };
+  for (const Damage& c : damaged) {
+    Model table = MiniSol();
+    c.apply(table);
+    Model m = TableInPlay();
+    std::string refusal;
+    EXPECT_FALSE(DecodeState(EncodeState(table), m, &refusal));
+    EXPECT_EQ(refusal, c.what);
+  }
+  std::string refusal;
+  Model m = TableInPlay();
+  EXPECT_FALSE(DecodeState(good.substr(0, good.size() - 1), m, &refusal));
+  EXPECT_EQ(refusal, "the file ends inside the history");
+  EXPECT_FALSE(DecodeState(good + '\0', m, &refusal));
+  EXPECT_EQ(refusal, "bytes follow the end of the table");
+  EXPECT_TRUE(DecodeState(good, m, &refusal));
+  EXPECT_EQ(refusal, "");
+}
+
+}  // namespace

@@ -1,8 +1,5 @@
 // The window saves the table when it closes and puts it back when it opens again.
-#include <QApplication>
-#include <QMessageBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -94,21 +91,6 @@ TEST_F(SavedTable, ClosingDuringADragSavesNoParkedCard) {
   }
   EXPECT_EQ(restored.Sprites[card].Top, restored.PileRules[20].Top) << "the run went back";
   EXPECT_FALSE(restored.Sprites[DragSprite].Visible);
-}
-
-TEST_F(SavedTable, AFailedSaveShowsTheErrorAndKeepsTheGameOpen) {
-  std::filesystem::create_directories(stateFile());  // the file's name is taken by a directory
-  auto form = open();
-  QString shown;
-  QTimer::singleShot(0, [&shown] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      shown = box->text();
-      box->accept();
-    }
-  });
-  EXPECT_FALSE(form->close());
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_TRUE(shown.contains("DAXLOSOLITAIRE.INI")) << shown.toStdString();
 }
 
 }  // namespace

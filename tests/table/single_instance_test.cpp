@@ -1,0 +1,86 @@
+// One running copy per player: a second start raises the first window and leaves the table alone.
+#include "table/single_instance.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "state/state_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SingleCopy : public ::testing::Test {
+ protected:
+  fs::path stateDir() const { return fs::path(dir_.path().toStdString()) / "ziduzezov"; }
+  fs::path lockFile() const { return stateDir() / SingleInstance::kLockName; }
+
+  // Starts `program` with this test's state directory and the offscreen platform.
+  void start(QProcess& process, const QString& program, const QStringList& arguments = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_STATE_HOME", dir_.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    ASSERT_TRUE(process.waitForStarted());
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(SingleCopy, ASecondStartRaisesTheFirstWindowAndLeavesTheTableAlone) {
+  SingleInstance first(stateDir());
+  ASSERT_EQ(first.claim(), SingleInstance::Claim::First) << first.error();
+  QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+  QProcess second;
+  start(second, ZIDUZEZOV_PROGRAM);
+  // The first copy answers from this event loop while the second one waits for it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  EXPECT_EQ(raised.count(), 1);
+  EXPECT_FALSE(fs::exists(stateDir() / kStateFileName)) << "the second copy saved nothing";
+}
+
+TEST_F(SingleCopy, ACopyThatHoldsTheLockButDoesNotAnswerIsReported) {
+  fs::create_directories(stateDir());
+  QProcess holder;  // holds the lock itself (no child keeps it) and listens on nothing
+  start(holder, "sh",
+        {"-c", "exec 9>\"$0\" && flock 9 && exec sleep 60",
+         QString::fromStdString(lockFile().string())});
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    SingleInstance probe(stateDir());
+    return probe.claim(0) == SingleInstance::Claim::Unreachable;
+  }));
+  SingleInstance second(stateDir());
+  EXPECT_EQ(second.claim(200), SingleInstance::Claim::Unreachable);
+  EXPECT_NE(second.error().find(lockFile().string()), std::string::npos) << second.error();
+
+  // The holder dies without a word (a crash, kill -9): its lock is taken over.
+  holder.kill();
+  ASSERT_TRUE(holder.waitForFinished());
+  SingleInstance next(stateDir());
+  EXPECT_EQ(next.claim(), SingleInstance::Claim::First);
+  EXPECT_EQ(next.error(), "");
+}
+
+TEST_F(SingleCopy, ASocketLeftByACopyThatDiedIsReplaced) {
+  fs::create_directories(stateDir());
+  std::ofstream(lockFile()) << "";
+  std::ofstream(stateDir() / SingleInstance::kSocketName) << "left behind";
+  SingleInstance first(stateDir());
+  ASSERT_EQ(first.claim(), SingleInstance::Claim::First);
+  EXPECT_EQ(first.error(), "");
+  QLocalSocket peer;
+  peer.connectToServer(QString::fromStdString((stateDir() / SingleInstance::kSocketName).string()));
+  EXPECT_TRUE(peer.waitForConnected(1000)) << peer.errorString().toStdString();
+}
+
+}  // namespace
