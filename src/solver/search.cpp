@@ -229,7 +229,9 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   const CompactTable root = ReadCompactTable(table, rules);
   Budget budget(limits);
   int64_t nodes = 0;
-  {
+  if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
+    result.verdict = SolverVerdict::Cancelled;
+  } else {
     BestFirst best(rules, budget, limits.maxMemoryBytes / 2);
     result.verdict = best.Run(root, result.line);
     nodes = best.Nodes();
