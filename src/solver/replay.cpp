@@ -40,7 +40,7 @@ bool PlayRecycle(Model& m, Screen& screen, const SolverMove& move) {
     }
     m.DragCard = 0;
     EmptyStockMouseDown(m, screen, i);
-    return CountOf(m, move.from) > 0 && CountOf(m, move.to) == 0;
+    return CountOf(m, move.from) > 0;
   }
   return false;
 }
@@ -54,8 +54,9 @@ bool PlayDeal(Model& m, Screen& screen) {
 }  // namespace
 
 bool PlaySolverMove(Model& m, Screen& screen, const SolverMove& move) {
-  if (move.kind != SolverMove::Kind::Deal &&
-      (!IsGamePile(m, move.from) || !IsGamePile(m, move.to))) {
+  const bool drop = move.kind == SolverMove::Kind::Move || move.kind == SolverMove::Kind::Pair;
+  if ((move.kind != SolverMove::Kind::Deal && !IsGamePile(m, move.from)) ||
+      (drop && !IsGamePile(m, move.to))) {
     return false;
   }
   switch (move.kind) {

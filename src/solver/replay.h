@@ -9,7 +9,7 @@
 #include "solver/solver.h"
 
 // Plays the move as the player would; false (the table may be partly changed) when the engine
-// refuses it.
+// refuses it. A stock press and a recycle need only the stock (From).
 bool PlaySolverMove(Model& m, Screen& screen, const SolverMove& move);
 
 // Whether the line, played on a copy of the table, is taken move by move and wins.
