@@ -239,8 +239,11 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   // The natural moves do not win, or their tables filled the memory: every move, keeping keys
   // alone, decides.
   const bool goOn = budget.Check(nodes, 0) == SolverVerdict::Winnable;
+  bool foundations = false;
+  for (int p = 1; p <= rules.piles; ++p) foundations |= rules.pile[p].foundation;
+  // Without foundations the natural moves are every move.
   if ((result.verdict == SolverVerdict::GaveUp && goOn) ||
-      result.verdict == SolverVerdict::CannotBeWon) {
+      (result.verdict == SolverVerdict::CannotBeWon && foundations)) {
     DepthFirst deep(rules, budget, limits.maxMemoryBytes, nodes);
     result.line.clear();
     result.verdict = deep.Run(root, result.line);
