@@ -9,6 +9,7 @@
 #include "engine/mouse.h"
 #include "games/new_game.h"
 #include "state/state_file.h"
+#include "table/solver_panel.h"
 #include "table/startup_probe.h"
 #include "table/table_view.h"
 
@@ -31,6 +32,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   setCentralWidget(view_);
   buildMainMenu();
   buildToolBar();
+  new SolverPanel(this);  // after the menu: it adds to the Game menu
   connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
   WatchStartup(this, view_);
 }

@@ -73,7 +73,8 @@ TEST_F(TableWindow, MenusHoldTheGamesAndCommands) {
 
   QStringList commands;
   for (QAction* a : form_.findChild<QMenu*>("Game1")->actions()) commands << a->objectName();
-  EXPECT_EQ(commands, QStringList({"SelectGame1", "RestartGame1", "Autoplay1", "UndoBackspace1"}));
+  EXPECT_EQ(commands, QStringList({"SelectGame1", "RestartGame1", "Autoplay1", "UndoBackspace1",
+                                   "WinningMove1", "Demo1"}));
   EXPECT_TRUE(action("Autoplay1")->isCheckable());
   EXPECT_EQ(action("UndoBackspace1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   EXPECT_EQ(form_.findChild<QMenu*>("Help1")->actions().value(0), action("About1"));
