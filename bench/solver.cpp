@@ -4,6 +4,8 @@
 //
 //   bench_solver [--deals N] [--freecell-deals N] [--entry KIND VARIANT] [--no-fc-solve]
 //                [--time-limit MS] [--spider-time-limit MS]
+//
+// Time limits: 2 s a deal, 10 s for Spider and for FreeCell (as fc-solve gets).
 #include "solver/solver.h"
 
 #include <sys/wait.h>
@@ -26,8 +28,9 @@ struct Options {
   int freeCellDeals = 1000;
   int timeLimitMs = 2000;
   int spiderTimeLimitMs = 10000;
-  int fcSolveTimeLimitS = 10;
-  int kind = 0;  // 0: every entry
+  int freeCellTimeLimitMs = 10000;  // fc-solve's own limit on the same deals
+  int fcSolveTimeLimitS = 10;       // the same as freeCellTimeLimitMs
+  int kind = 0;                     // 0: every entry
   int variant = 0;
   bool fcSolve = true;
 };
@@ -164,7 +167,9 @@ int main(int argc, char** argv) {
     mine.deals = freeCell ? o.freeCellDeals : o.deals;
     SolverLimits limits;
     limits.maxNodes = 0;
-    limits.timeLimitMs = entry.Kind == kSpider ? o.spiderTimeLimitMs : o.timeLimitMs;
+    limits.timeLimitMs = entry.Kind == kSpider ? o.spiderTimeLimitMs
+                         : freeCell            ? o.freeCellTimeLimitMs
+                                               : o.timeLimitMs;
     for (int number = 1; number <= mine.deals; ++number) {
       const Model table = FreshDeal(entry.Kind, entry.Variant, number);
       const SolverResult r = Solve(table, limits);

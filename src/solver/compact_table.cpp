@@ -395,7 +395,7 @@ TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
   return key;
 }
 
-int Promise(const CompactTable& t, const SolverRules& r) {
+int Promise(const CompactTable& t, const SolverRules& r, int emptyPile) {
   int score = 0;
   // A card some foundation takes next is worth digging out: each card above it costs.
   CardSet wanted;
@@ -425,7 +425,7 @@ int Promise(const CompactTable& t, const SolverRules& r) {
     score -= 100 * n;                  // every card still to go home or off the table
     if (rule.dealLink != 0) continue;  // a stock: its cards lie face down by rule
     if (n == 0) {
-      if (rule.emptyRanks != 0) score += 30;
+      if (rule.emptyRanks != 0) score += rule.capacity > 1 ? emptyPile : 30;
       continue;
     }
     for (int j = 1; j <= n; ++j) {

@@ -51,5 +51,6 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
 // A key that tables which win alike (interchangeable piles swapped, twin cards swapped) share.
 TableKey KeyOf(const CompactTable& t, const SolverRules& rules);
 
-// How promising the table looks: higher is nearer a win.
-int Promise(const CompactTable& t, const SolverRules& rules);
+// How promising the table looks: higher is nearer a win. An empty pile that may hold more than
+// one card counts `emptyPile` (empty one-card piles count 30).
+int Promise(const CompactTable& t, const SolverRules& rules, int emptyPile = 30);

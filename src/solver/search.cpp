@@ -61,6 +61,7 @@ class Budget {
 };
 
 constexpr uint32_t kNoParent = UINT32_MAX;
+constexpr int64_t kShortLook = 200'000;  // tables a short best-first look may search
 
 struct Node {
   CompactTable table;
@@ -70,8 +71,16 @@ struct Node {
 
 class BestFirst {
  public:
-  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes)
-      : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 4) {}
+  // emptyPile: the Promise weight of an empty column; maxNodes: 0 for no limit of its own.
+  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int emptyPile,
+            int64_t nodesBefore, int64_t maxNodes)
+      : rules_(rules),
+        budget_(budget),
+        maxBytes_(maxBytes),
+        seen_(maxBytes / 4),
+        emptyPile_(emptyPile),
+        nodesBefore_(nodesBefore),
+        maxNodes_(maxNodes) {}
 
   // GaveUp here also when the memory for whole tables is spent.
   SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
@@ -90,9 +99,11 @@ class BestFirst {
       }
       for (const SolverMove& move : moves_) {
         if (++searched_ % 256 == 0) {
-          const SolverVerdict stop = budget_.Check(searched_, Bytes());
+          const SolverVerdict stop = budget_.Check(nodesBefore_ + searched_, Bytes());
           if (stop != SolverVerdict::Winnable) return stop;
-          if (Bytes() > maxBytes_) return SolverVerdict::GaveUp;
+          if (Bytes() > maxBytes_ || (maxNodes_ > 0 && searched_ >= maxNodes_)) {
+            return SolverVerdict::GaveUp;
+          }
         }
         CompactTable table = nodes_[at].table;
         ApplyMove(table, rules_, move);
@@ -112,7 +123,7 @@ class BestFirst {
           case TranspositionTable::Insert::Added:
             break;
         }
-        const int promise = Promise(table, rules_);
+        const int promise = Promise(table, rules_, emptyPile_);
         nodes_.push_back({table, at, move});
         open_.push({promise, static_cast<uint32_t>(nodes_.size() - 1)});
       }
@@ -136,6 +147,9 @@ class BestFirst {
   std::vector<Node> nodes_;
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
+  int emptyPile_;
+  int64_t nodesBefore_;
+  int64_t maxNodes_;
   int64_t searched_ = 0;
 };
 
@@ -232,9 +246,24 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
     result.verdict = SolverVerdict::Cancelled;
   } else {
-    BestFirst best(rules, budget, limits.maxMemoryBytes / 2);
-    result.verdict = best.Run(root, result.line);
-    nodes = best.Nodes();
+    // Two short looks with different weights for empty columns first: a deal one of them finds
+    // hard the other often wins at once. Then the long one.
+    const struct {
+      int emptyPile;
+      int64_t maxNodes;
+    } kLooks[] = {{30, kShortLook}, {60, kShortLook}, {30, 0}};
+    for (const auto& look : kLooks) {
+      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.emptyPile, nodes,
+                     look.maxNodes);
+      result.line.clear();
+      result.verdict = best.Run(root, result.line);
+      nodes += best.Nodes();
+      // A short look that went through every table has decided.
+      if (result.verdict != SolverVerdict::GaveUp ||
+          budget.Check(nodes, 0) != SolverVerdict::Winnable || best.Nodes() < look.maxNodes) {
+        break;
+      }
+    }
   }
   // The natural moves do not win, or their tables filled the memory: every move, keeping keys
   // alone, decides.
