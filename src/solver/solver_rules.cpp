@@ -151,6 +151,7 @@ SolverRules ReadSolverRules(const Model& m) {
     r.spiderSuits = true;
     r.reserveDeal = 10;
     r.reserveNeedsFullRow = true;
+    r.preferDepthFirst = true;
   }
   if (m.GameKind == kEasthaven) r.reserveDeal = 7;
 

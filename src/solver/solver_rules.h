@@ -56,6 +56,9 @@ struct SolverRules {
   bool spiderSuits = false;   // a finished King-to-Ace suit on a move's target leaves the table
   int reserveDeal = 0;        // cards a Deal from the Reserve lays, on piles 1..reserveDeal
   bool reserveNeedsFullRow = false;  // Spider: no Deal while a column is empty
+  // The search's own choice: Spider's suits come together on long lines that a depth-first
+  // search follows better than a best-first guess.
+  bool preferDepthFirst = false;
 };
 
 // Reads the rules of the table's game from the model.
