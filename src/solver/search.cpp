@@ -124,6 +124,11 @@ class BestFirst {
             break;
         }
         const int promise = Promise(table, rules_, emptyPile_);
+        // The tables grow by doubling: count what they would take before they do.
+        if (nodes_.size() == nodes_.capacity() &&
+            Bytes() + nodes_.capacity() * sizeof(Node) > maxBytes_) {
+          return SolverVerdict::GaveUp;
+        }
         nodes_.push_back({table, at, move});
         open_.push({promise, static_cast<uint32_t>(nodes_.size() - 1)});
       }
@@ -155,13 +160,14 @@ class BestFirst {
 
 class DepthFirst {
  public:
+  // The keys may take half of maxBytes, the line's stacks the rest.
   DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int64_t nodes)
-      : rules_(rules), budget_(budget), seen_(maxBytes), nodes_(nodes) {}
+      : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 2), nodes_(nodes) {}
 
   SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
     if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
     seen_.Add(KeyOf(root, rules_));
-    Expand(root);
+    if (!Expand(root)) return SolverVerdict::GaveUp;
     while (!frames_.empty()) {
       Frame& frame = frames_.back();
       if (frame.next == frame.end) {
@@ -188,7 +194,7 @@ class DepthFirst {
         case TranspositionTable::Insert::Added:
           break;
       }
-      Expand(table);
+      if (!Expand(table)) return SolverVerdict::GaveUp;
     }
     return SolverVerdict::CannotBeWon;
   }
@@ -197,13 +203,22 @@ class DepthFirst {
 
  private:
   // Pushes a frame for the table with its moves, best first.
-  void Expand(const CompactTable& table) {
+  // False, with nothing pushed, when the frame would take the stacks past the memory limit.
+  bool Expand(const CompactTable& table) {
     moves_.clear();
     LegalMoves(table, rules_, moves_);
     if (const SolverMove* safe = SafeMove(table, rules_, moves_)) {
       const SolverMove only = *safe;
       moves_.assign(1, only);
     }
+    // The stacks grow by doubling: count what they would take before they do.
+    const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
+      return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
+    };
+    const std::size_t after =
+        seen_.Bytes() + grown(steps_.size(), steps_.capacity(), moves_.size()) * sizeof(Step) +
+        grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
+    if (after > maxBytes_) return false;
     Frame frame;
     frame.table = table;
     frame.first = steps_.size();
@@ -219,6 +234,7 @@ class DepthFirst {
                 return x.promise != y.promise ? x.promise > y.promise : x.order < y.order;
               });
     frames_.push_back(frame);
+    return true;
   }
 
   std::size_t Bytes() const {
@@ -227,6 +243,7 @@ class DepthFirst {
 
   const SolverRules& rules_;
   Budget& budget_;
+  std::size_t maxBytes_;
   TranspositionTable seen_;
   std::vector<SolverMove> moves_;
   std::vector<Step> steps_;
