@@ -268,7 +268,7 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
     const struct {
       int emptyPile;
       int64_t maxNodes;
-    } kLooks[] = {{30, kShortLook}, {60, kShortLook}, {30, 0}};
+    } kLooks[] = {{30, kShortLook}, {60, kShortLook}, {90, kShortLook}, {30, 0}};
     for (const auto& look : kLooks) {
       if (look.maxNodes == 0 && rules.preferDepthFirst) {
         result.verdict = SolverVerdict::GaveUp;  // the depth-first search below takes over
