@@ -9,6 +9,7 @@
 #include "solver/solver.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -73,7 +74,8 @@ std::string FcSolveBoard(const Model& m) {
 // Runs fc-solve on the board; true when it answered (solved or proved it cannot), with the
 // wall time of the run, process start included.
 bool RunFcSolve(const Model& m, int limitS, double& seconds) {
-  const std::string path = "/tmp/zdz_fc_board.txt";
+  // One board file a process: two benchmarks may run at once.
+  const std::string path = "/tmp/zdz_fc_board_" + std::to_string(getpid()) + ".txt";
   FILE* f = std::fopen(path.c_str(), "w");
   if (f == nullptr) return false;
   const std::string board = FcSolveBoard(m);
@@ -94,6 +96,7 @@ bool RunFcSolve(const Model& m, int limitS, double& seconds) {
     }
   }
   pclose(out);
+  std::remove(path.c_str());
   seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return text.find("This game is solveable") != std::string::npos ||
          text.find("I could not solve") != std::string::npos;
