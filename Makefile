@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench soak test-sanitize fuzz clean install package
+.PHONY: deps configure build run test bench bench-solver soak test-sanitize fuzz clean install package
 
 deps:
 	@bash scripts/install-deps
@@ -35,10 +35,19 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench_*; do \
-	  if [ -f "$$b" ] && [ -x "$$b" ]; then QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
+	  if [ "$$b" != build-bench/bench_solver ] && [ -f "$$b" ] && [ -x "$$b" ]; then \
+	    QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
+	@bash bench/solver.sh build-bench --deals 20 --freecell-deals 100
 	@if [ -x build-bench/bench_view ]; then echo "Table view at device pixel ratio 2:"; \
 	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build-bench/bench_view || exit 1; fi
 	@bash bench/startup.sh build-bench
+
+# The solver on the full default deal counts (1000 FreeCell, 200 of every other entry) against
+# fc-solve: an hour or more. SOLVER_BENCH_ARGS adds options (see bench/solver.cpp).
+bench-solver: deps
+	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target bench_solver
+	@bash bench/solver.sh build-bench $(SOLVER_BENCH_ARGS)
 
 # A long random-play soak: SOAK_SCALE times the games the test suite plays, every entry.
 SOAK_SCALE ?= 20

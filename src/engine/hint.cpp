@@ -95,6 +95,15 @@ HintMove FindHint(const Model& m) {
   return {};
 }
 
+void ShowHint(Model& m, Screen& screen, const HintMove& h) {
+  if (h.Source == 0 || CardIdOf(h.Card) == 0) return;
+  if (m.GameKind == kPyramid13 && RankOf(m, h.Card) == 13) {
+    FlashKing(m, screen, CardIdOf(h.Card));
+  } else {
+    SlideThereAndBack(m, screen, h);
+  }
+}
+
 void NextMove(Model& m, Screen& screen) {
   const HintMove h = FindHint(m);
   if (h.Source == 0) {

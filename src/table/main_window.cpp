@@ -17,6 +17,7 @@
 #include "table/failed_save_box.h"
 #include "table/plain_names.h"
 #include "table/settings.h"
+#include "table/solver_panel.h"
 #include "table/startup_probe.h"
 #include "table/statistics_keeper.h"
 #include "table/table_view.h"
@@ -49,6 +50,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   buildMainMenu();
   buildToolBar();
   GivePlainNames(*this);
+  new SolverPanel(this);  // after the menu: it adds to the Game menu
   connect(view_, &TableView::tableChanged, this, &TForm1::viewChanged);
   std::optional<std::filesystem::path> statisticsFile;
   if (stateFile_ && !stateFile_->empty()) {

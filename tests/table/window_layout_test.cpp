@@ -80,9 +80,9 @@ TEST_F(TableWindow, MenusHoldTheGamesAndCommands) {
 
   QStringList commands;
   for (QAction* a : form_.findChild<QMenu*>("Game1")->actions()) commands << a->objectName();
-  EXPECT_EQ(commands,
-            QStringList({"NewGame1", "SelectGame1", "RestartGame1", "Autoplay1", "UndoBackspace1",
-                         "Redo1", "NextMove1", "Statistics1", "", "Exit1"}));
+  EXPECT_EQ(commands, QStringList({"NewGame1", "SelectGame1", "RestartGame1", "Autoplay1",
+                                   "UndoBackspace1", "Redo1", "NextMove1", "WinningMove1", "Demo1",
+                                   "Statistics1", "", "Exit1"}));
   EXPECT_TRUE(action("Autoplay1")->isCheckable());
   EXPECT_EQ(action("UndoBackspace1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
   for (const char* name : {"SOLITAIRE1", "Game1", "View1", "Help1"}) {

@@ -1,0 +1,445 @@
+#include "solver/compact_table.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "engine/piles.h"
+
+namespace {
+
+constexpr int kSuitLength = 13;
+
+uint8_t CardOf(int32_t value) {
+  const int c = CardIdOf(value);
+  return static_cast<uint8_t>(value < 0 ? c | kFaceDown : c);
+}
+
+bool FaceDown(uint8_t c) { return (c & kFaceDown) != 0; }
+
+int RankOfCard(const SolverRules& r, uint8_t c) { return r.rank[c & ~kFaceDown]; }
+
+// The engine's CardRelation: nothing relates to or from a face-down card or no card.
+uint8_t Relation(const SolverRules& r, uint8_t moving, uint8_t target) {
+  if (moving == 0 || target == 0 || ((moving | target) & kFaceDown) != 0) return 0;
+  return r.relation[moving][target];
+}
+
+int Total(const CompactTable& t) { return t.start[kSolverPiles]; }
+
+// Takes the top n cards off pile p into out (bottom first).
+void TakeTop(CompactTable& t, int p, int n, uint8_t* out) {
+  const int from = t.start[p + 1] - n;
+  if (out != nullptr) std::memcpy(out, &t.card[from], n);
+  const int total = Total(t);
+  std::memmove(&t.card[from], &t.card[from + n], total - from - n);
+  for (int q = p + 1; q <= kSolverPiles; ++q) t.start[q] -= n;
+}
+
+// Lays n cards (bottom first) on top of pile p.
+void PutOn(CompactTable& t, int p, const uint8_t* cards, int n) {
+  const int at = t.start[p + 1];
+  const int total = Total(t);
+  std::memmove(&t.card[at + n], &t.card[at], total - at);
+  std::memcpy(&t.card[at], cards, n);
+  for (int q = p + 1; q <= kSolverPiles; ++q) t.start[q] += n;
+}
+
+void TurnUpTop(CompactTable& t, int p) {
+  if (t.Count(p) > 0) t.card[t.start[p + 1] - 1] &= ~kFaceDown;
+}
+
+uint64_t NonEmptyPiles(const CompactTable& t, const SolverRules& r) {
+  uint64_t mask = 0;
+  for (int p = 1; p <= r.piles; ++p) {
+    if (t.Count(p) > 0) mask |= uint64_t{1} << p;
+  }
+  return mask;
+}
+
+bool IsFree(const SolverRules& r, uint64_t nonEmpty, int p) {
+  return (r.pile[p].blockMask & nonEmpty) == 0;
+}
+
+int EmptyLiftPiles(const CompactTable& t, const SolverRules& r) {
+  int empty = 0;
+  for (int p = r.liftFirst; p <= r.liftLast && p <= r.piles; ++p) empty += t.Count(p) == 0;
+  return empty;
+}
+
+// The engine's PileAccepts for a run of n cards headed by `first`.
+bool Accepts(const CompactTable& t, const SolverRules& r, uint64_t nonEmpty, int b, uint8_t first,
+             int n) {
+  const SolverPile& rule = r.pile[b];
+  if (t.Count(b) == 0)
+    return HasRankBit(rule.emptyRanks, RankOfCard(r, first)) && n <= rule.maxOnEmpty;
+  return IsFree(r, nonEmpty, b) && (Relation(r, first, t.Top(b)) & rule.buildMask) != 0 &&
+         int64_t{t.Count(b)} + n <= rule.capacity;
+}
+
+// The engine's GameDropCheck and own-pile test.
+bool GameAllows(const CompactTable& t, const SolverRules& r, int emptyLift, int a, int b, int n,
+                uint8_t first) {
+  if (a == b && !(r.pyramidPairs && RankOfCard(r, first) == 13)) return false;
+  if (r.liftLimit) {
+    const bool emptyColumn = b >= r.emptyColumnFirst && b <= r.emptyColumnLast && t.Count(b) == 0;
+    return !(emptyColumn && emptyLift < n);
+  }
+  if (r.pyramidPairs && b != r.pyramidCell) {
+    const int x = RankOfCard(r, t.Top(a));
+    const int y = RankOfCard(r, t.Top(b));
+    return x + y == 13 || x == 13;
+  }
+  return true;
+}
+
+void SpiderSuitRemoval(CompactTable& t, const SolverRules& r, int b) {
+  const int n = t.Count(b);
+  if (n < kSuitLength) return;
+  int length = 1;
+  for (int i = n; i > 1 && length < kSuitLength; --i) {
+    if ((Relation(r, t.Slot(b, i), t.Slot(b, i - 1)) & r.pile[b].runMask) == 0) break;
+    ++length;
+  }
+  if (length < kSuitLength) return;
+  TakeTop(t, b, kSuitLength, nullptr);
+  TurnUpTop(t, b);
+}
+
+// A recorded move from a to b: the card left on a turns up, and a Spider suit may leave b.
+void AfterMove(CompactTable& t, const SolverRules& r, int a, int b) {
+  TurnUpTop(t, a);
+  if (r.spiderSuits) SpiderSuitRemoval(t, r, b);
+}
+
+bool FoundationTakes(const CompactTable& t, const SolverRules& r, int f, uint8_t c) {
+  if (t.Count(f) >= kMaxSlots) return false;
+  if (t.Count(f) == 0) return HasRankBit(r.pile[f].emptyRanks, RankOfCard(r, c));
+  return (Relation(r, c, t.Top(f)) & r.pile[f].buildMask) != 0;
+}
+
+void Autoplay(CompactTable& t, const SolverRules& r) {
+  if (!r.autoplay) return;
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int s = 1; s <= r.piles && !moved; ++s) {
+      const uint8_t c = t.Top(s);
+      if (r.pile[s].foundation || c == 0 || FaceDown(c)) continue;
+      for (int f = 1; f <= r.piles; ++f) {
+        if (!r.pile[f].foundation || !FoundationTakes(t, r, f, c)) continue;
+        TakeTop(t, s, 1, nullptr);
+        PutOn(t, f, &c, 1);
+        AfterMove(t, r, s, f);
+        moved = true;
+        break;
+      }
+    }
+  }
+}
+
+void AddStockMoves(const CompactTable& t, const SolverRules& r, int s,
+                   std::vector<SolverMove>& out) {
+  const int32_t link = r.pile[s].dealLink;
+  if (link > 0) {
+    const int w = link / 100;
+    const int n = std::min(link % 100, t.Count(s));
+    if (w >= 1 && w <= r.piles && w != s && n >= 1) {
+      out.push_back({SolverMove::Kind::Stock, static_cast<uint8_t>(s), static_cast<uint8_t>(w),
+                     static_cast<uint8_t>(n)});
+    }
+  } else if (link < 0) {
+    const int32_t set = static_cast<int32_t>(-static_cast<int64_t>(link));
+    for (int p = 1; p <= r.piles; ++p) {
+      if (HasPileBit(set, p) && t.Count(p) == 0) {
+        out.push_back(
+            {SolverMove::Kind::Stock, static_cast<uint8_t>(s), static_cast<uint8_t>(p), 1});
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+CompactTable ReadCompactTable(const Model& m, const SolverRules& rules) {
+  CompactTable t;
+  int at = 0;
+  for (int p = 0; p < kSolverPiles; ++p) {
+    t.start[p] = static_cast<uint8_t>(at);
+    const int source = p == 0 ? ReservePile : p;
+    if (p > rules.piles) continue;
+    for (int j = 1; j <= CountOf(m, source) && at < kMaxCardId; ++j) {
+      const uint8_t c = CardOf(SlotOf(m, source, j));
+      if ((c & ~kFaceDown) != 0) t.card[at++] = c;
+    }
+  }
+  t.start[kSolverPiles] = static_cast<uint8_t>(at);
+  return t;
+}
+
+bool CompactIsWon(const CompactTable& t, const SolverRules& rules) {
+  for (int p = 0; p <= rules.piles; ++p) {
+    if (((rules.clearMask >> p) & 1) != 0 && t.Count(p) != 0) return false;
+  }
+  return true;
+}
+
+void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverMove>& out,
+                bool natural) {
+  const uint64_t nonEmpty = NonEmptyPiles(t, r);
+  const int emptyLift = r.liftLimit ? EmptyLiftPiles(t, r) : 0;
+  for (int a = 1; a <= r.piles; ++a) {
+    const int n = t.Count(a);
+    if (n == 0 || !IsFree(r, nonEmpty, a)) continue;
+    if (FaceDown(t.Top(a))) {
+      AddStockMoves(t, r, a, out);
+      continue;
+    }
+    const SolverPile& from = r.pile[a];
+    if (natural && from.foundation) continue;
+    const int most = std::min(from.maxPick, r.liftLimit ? emptyLift + 1 : INT_MAX);
+    bool kingRemoved = false;
+    for (int k = 1; k <= n && k <= most; ++k) {
+      const uint8_t first = t.Slot(a, n - k + 1);
+      if (FaceDown(first)) break;
+      if (k > 1 && (Relation(r, t.Slot(a, n - k + 2), first) & from.runMask) == 0) break;
+      uint32_t emptyGroupsTried = 0;
+      for (int b = 1; b <= r.piles; ++b) {
+        // One empty pile of a group stands for all of them.
+        const uint8_t g = r.pile[b].group;
+        if (g != 0 && t.Count(b) == 0) {
+          if ((emptyGroupsTried >> (g & 31)) & 1) continue;
+          emptyGroupsTried |= 1u << (g & 31);
+        }
+        if ((natural && k > 1 && r.pile[b].foundation) || !Accepts(t, r, nonEmpty, b, first, k) ||
+            !GameAllows(t, r, emptyLift, a, b, k, first)) {
+          continue;
+        }
+        if (r.pyramidPairs && b != r.pyramidCell) {
+          // A King leaves alone wherever it is dropped: one such move is enough.
+          const bool king = RankOfCard(r, first) == 13;
+          if (king && kingRemoved) continue;
+          kingRemoved = kingRemoved || king;
+          out.push_back(
+              {SolverMove::Kind::Pair, static_cast<uint8_t>(a), static_cast<uint8_t>(b), 1});
+        } else {
+          out.push_back({SolverMove::Kind::Move, static_cast<uint8_t>(a), static_cast<uint8_t>(b),
+                         static_cast<uint8_t>(k)});
+        }
+      }
+    }
+  }
+  for (int s = 1; s <= r.piles; ++s) {
+    const int w = r.pile[s].dealLink / 100;
+    if (r.pile[s].recyclable && t.Count(s) == 0 && w >= 1 && w <= r.piles && w != s &&
+        t.Count(w) > 0) {
+      out.push_back({SolverMove::Kind::Recycle, static_cast<uint8_t>(s), static_cast<uint8_t>(w),
+                     static_cast<uint8_t>(std::min(t.Count(w), 255))});
+    }
+  }
+  if (r.reserveDeal > 0 && t.Count(0) > 0) {
+    bool rowFull = true;
+    for (int p = 1; p <= r.reserveDeal && r.reserveNeedsFullRow; ++p) rowFull &= t.Count(p) > 0;
+    if (rowFull) out.push_back({SolverMove::Kind::Deal, 0, 0, 0});
+  }
+}
+
+void ApplyMove(CompactTable& t, const SolverRules& r, const SolverMove& move) {
+  uint8_t cards[kMaxCardId];
+  const int a = move.from;
+  const int b = move.to;
+  switch (move.kind) {
+    case SolverMove::Kind::Pair:
+    case SolverMove::Kind::Move: {
+      if (r.pyramidPairs && b != r.pyramidCell) {
+        const uint8_t x = t.Top(a);
+        const uint8_t y = t.Top(b);
+        if (a != b && y != 0 && !FaceDown(y) && RankOfCard(r, x) + RankOfCard(r, y) == 13) {
+          TakeTop(t, a, 1, nullptr);
+          TakeTop(t, b, 1, nullptr);
+          return;
+        }
+        if (RankOfCard(r, x) == 13) {
+          TakeTop(t, a, 1, nullptr);
+          return;
+        }
+      }
+      TakeTop(t, a, move.count, cards);
+      PutOn(t, b, cards, move.count);
+      AfterMove(t, r, a, b);
+      Autoplay(t, r);
+      return;
+    }
+    case SolverMove::Kind::Stock: {
+      const int n =
+          r.pile[a].dealLink > 0 ? std::min<int>(r.pile[a].dealLink % 100, t.Count(a)) : 1;
+      TakeTop(t, a, n, cards);
+      // Dealt one by one from the top: the waste gets them in the reverse order, face up.
+      std::reverse(cards, cards + n);
+      for (int i = 0; i < n; ++i) cards[i] &= ~kFaceDown;
+      PutOn(t, b, cards, n);
+      Autoplay(t, r);
+      return;
+    }
+    case SolverMove::Kind::Recycle: {
+      const int n = t.Count(b);
+      TakeTop(t, b, n, cards);
+      std::reverse(cards, cards + n);
+      for (int i = 0; i < n; ++i) cards[i] |= kFaceDown;
+      PutOn(t, a, cards, n);
+      return;
+    }
+    case SolverMove::Kind::Deal: {
+      const int n = std::min(r.reserveDeal, t.Count(0));
+      for (int i = 1; i <= n; ++i) {
+        uint8_t c = 0;
+        TakeTop(t, 0, 1, &c);
+        PutOn(t, i, &c, 1);
+      }
+      Autoplay(t, r);
+      return;
+    }
+  }
+}
+
+const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
+                           const std::vector<SolverMove>& moves) {
+  CardSet inPlay;
+  bool inPlayKnown = false;
+  for (const SolverMove& mv : moves) {
+    if (mv.kind == SolverMove::Kind::Pair) {
+      // A King leaves the table alone: it only ever covers or holds a place.
+      if (RankOfCard(r, t.Top(mv.from)) == 13) return &mv;
+      continue;
+    }
+    if (mv.kind != SolverMove::Kind::Move || !r.pile[mv.to].foundation ||
+        r.pile[mv.from].foundation || !r.pile[mv.from].safeSource) {
+      continue;
+    }
+    if (!inPlayKnown) {
+      for (int p = 0; p <= r.piles; ++p) {
+        if (r.pile[p].foundation) continue;
+        for (int i = t.start[p]; i < t.start[p + 1]; ++i) inPlay.set(t.card[i] & ~kFaceDown);
+      }
+      inPlayKnown = true;
+    }
+    // Nothing left in play could ever be built on the card: it is not needed where it is.
+    if ((r.builders[t.Top(mv.from) & ~kFaceDown] & inPlay).none()) return &mv;
+  }
+  return nullptr;
+}
+
+namespace {
+
+uint64_t Mix(uint64_t h) {
+  h ^= h >> 33;
+  h *= 0xff51afd7ed558ccdULL;
+  h ^= h >> 33;
+  h *= 0xc4ceb9fe1a85ec53ULL;
+  h ^= h >> 33;
+  return h;
+}
+
+struct PileHash {
+  uint64_t a;
+  uint64_t b;
+  bool operator<(const PileHash& o) const { return a != o.a ? a < o.a : b < o.b; }
+};
+
+PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
+  const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
+  const int count = t.start[p + 1] - first;
+  uint64_t a = 0x9e3779b97f4a7c15ULL + count;
+  uint64_t b = 0x632be59bd9b4e019ULL ^ count;
+  for (int i = first; i < t.start[p + 1]; ++i) {
+    const uint8_t c = t.card[i];
+    const uint64_t v = r.identity[c & ~kFaceDown] | (c & kFaceDown);
+    a = (a ^ v) * 0x100000001b3ULL;
+    a ^= a >> 29;
+    b = (b + v + 1) * 0xbf58476d1ce4e5b9ULL;
+    b ^= b >> 31;
+  }
+  return {Mix(a), Mix(b ^ 0x94d049bb133111ebULL)};
+}
+
+}  // namespace
+
+TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
+  std::array<PileHash, kSolverPiles> h{};
+  for (int p = 0; p <= r.piles; ++p) h[p] = r.pile[p].hashed ? HashPile(t, r, p) : PileHash{0, 0};
+  // Interchangeable piles are sorted by their hash, into the places of their group.
+  std::array<bool, kSolverPiles> done{};
+  for (int p = 1; p <= r.piles; ++p) {
+    const uint8_t g = r.pile[p].group;
+    if (g == 0 || done[p]) continue;
+    std::array<int, kSolverPiles> members{};
+    std::array<PileHash, kSolverPiles> sorted{};
+    int n = 0;
+    for (int q = p; q <= r.piles; ++q) {
+      if (r.pile[q].group != g) continue;
+      members[n] = q;
+      sorted[n++] = h[q];
+      done[q] = true;
+    }
+    std::sort(sorted.begin(), sorted.begin() + n);
+    for (int i = 0; i < n; ++i) h[members[i]] = sorted[i];
+  }
+  TableKey key{0x243f6a8885a308d3ULL, 0x13198a2e03707344ULL};
+  for (int p = 0; p <= r.piles; ++p) {
+    key.a = (key.a ^ h[p].a) * 0x9ddfea08eb382d69ULL + p;
+    key.b = (key.b + h[p].b) * 0xc2b2ae3d27d4eb4fULL ^ (key.b >> 29);
+  }
+  key.a = Mix(key.a);
+  key.b = Mix(key.b);
+  if (key.a == 0 && key.b == 0) key.a = 1;  // the empty slot of the table
+  return key;
+}
+
+int Promise(const CompactTable& t, const SolverRules& r, int emptyPile) {
+  int score = 0;
+  // A card some foundation takes next is worth digging out: each card above it costs.
+  CardSet wanted;
+  for (int f = 1; f <= r.piles; ++f) {
+    if (!r.pile[f].foundation) continue;
+    const uint8_t top = t.Top(f);
+    if (top == 0) {
+      wanted |= r.foundationFirst;
+    } else {
+      wanted |= r.foundationNext[top & ~kFaceDown];
+    }
+  }
+  for (int p = 1; p <= r.piles; ++p) {
+    const SolverPile& rule = r.pile[p];
+    const int n = t.Count(p);
+    if (rule.foundation) {
+      // A run dropped whole on a foundation leaves it built out of order: the cards are off
+      // the columns, but nothing more will follow them there.
+      for (int j = 2; j <= n; ++j) {
+        if ((Relation(r, t.Slot(p, j), t.Slot(p, j - 1)) & rule.buildMask) == 0) {
+          score -= 60 * (n - j + 1) + 200;
+          break;
+        }
+      }
+      continue;
+    }
+    score -= 100 * n;                  // every card still to go home or off the table
+    if (rule.dealLink != 0) continue;  // a stock: its cards lie face down by rule
+    if (n == 0) {
+      if (rule.emptyRanks != 0) score += rule.capacity > 1 ? emptyPile : 30;
+      continue;
+    }
+    for (int j = 1; j <= n; ++j) {
+      const uint8_t c = t.Slot(p, j);
+      if (wanted.test(c & ~kFaceDown)) score -= 6 * (n - j);
+      if (FaceDown(c)) {
+        score -= 20;
+        continue;
+      }
+      if (j == 1) continue;
+      const uint8_t rel = Relation(r, c, t.Slot(p, j - 1));
+      if ((rel & rule.runMask) == 0) score -= 3;
+      if ((rel & rule.buildMask) == 0) score -= 5;
+    }
+  }
+  return score - 100 * t.Count(0);
+}

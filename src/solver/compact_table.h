@@ -1,0 +1,56 @@
+// The search's own table: every pile's cards in one byte array, a few hundred bytes to copy,
+// and the moves of the engine carried out on it exactly as play carries them out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/model.h"
+#include "solver/solver.h"
+#include "solver/solver_rules.h"
+
+struct CompactTable {
+  // Pile p holds card[start[p]] (bottom) .. card[start[p + 1] - 1] (top).
+  std::array<uint8_t, kSolverPiles + 1> start{};
+  std::array<uint8_t, kMaxCardId> card{};
+
+  int Count(int p) const { return start[p + 1] - start[p]; }
+  uint8_t Top(int p) const { return Count(p) > 0 ? card[start[p + 1] - 1] : 0; }
+  // Slot j of pile p, 1 the bottom card.
+  uint8_t Slot(int p, int j) const { return card[start[p] + j - 1]; }
+};
+
+struct TableKey {
+  uint64_t a = 0;
+  uint64_t b = 0;
+  bool operator==(const TableKey&) const = default;
+};
+
+// The compact table of a model's piles (the Reserve, piles 1..PileCount).
+CompactTable ReadCompactTable(const Model& m, const SolverRules& rules);
+
+// Whether every pile that must be cleared is empty.
+bool CompactIsWon(const CompactTable& t, const SolverRules& rules);
+
+// Every move the player may make on the table, in the engine's order of legality. With
+// `natural`, only the moves a player means to make: one card at a time onto a foundation and
+// nothing back from one (a run dropped whole on a foundation is legal, and can win, but leaves
+// the foundation built out of order).
+void LegalMoves(const CompactTable& t, const SolverRules& rules, std::vector<SolverMove>& out,
+                bool natural = false);
+
+// Carries out a legal move with everything play does after it (turn-ups, finished Spider
+// suits, Pyramid removals, autoplay when it is on).
+void ApplyMove(CompactTable& t, const SolverRules& rules, const SolverMove& move);
+
+// A foundation move among `moves` that can never hurt, or nullptr.
+const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
+                           const std::vector<SolverMove>& moves);
+
+// A key that tables which win alike (interchangeable piles swapped, twin cards swapped) share.
+TableKey KeyOf(const CompactTable& t, const SolverRules& rules);
+
+// How promising the table looks: higher is nearer a win. An empty pile that may hold more than
+// one card counts `emptyPile` (empty one-card piles count 30).
+int Promise(const CompactTable& t, const SolverRules& rules, int emptyPile = 30);

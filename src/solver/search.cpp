@@ -1,0 +1,312 @@
+// The search. First best first over the natural moves: the most promising table met so far is
+// taken next, which finds winning lines fast. Its tables are kept whole, so when half the
+// memory is spent, or when the natural moves cannot win, the search starts again depth first
+// over every legal move, keeping only the keys of the tables met, to go through every table
+// the given one leads to. Both take a foundation move that cannot hurt alone and meet
+// every table once (by key).
+#include <algorithm>
+#include <chrono>
+#include <queue>
+
+#include "solver/compact_table.h"
+#include "solver/replay.h"
+#include "solver/solver.h"
+#include "solver/transposition_table.h"
+
+namespace {
+
+// A move waiting in a frame, with how promising the table after it looks.
+struct Step {
+  SolverMove move;
+  int promise = 0;
+  int order = 0;  // the engine's order of the move, for ties
+};
+
+// A table on the current line and its moves, best first.
+struct Frame {
+  CompactTable table;
+  std::size_t first = 0;  // its steps in the step stack: [first, end)
+  std::size_t end = 0;
+  std::size_t next = 0;
+};
+
+// Limits shared by both searches: the caller's, over the whole search.
+class Budget {
+ public:
+  explicit Budget(const SolverLimits& limits)
+      : limits_(limits), started_(std::chrono::steady_clock::now()) {}
+
+  // Winnable stands for "go on".
+  SolverVerdict Check(int64_t nodes, std::size_t bytes) {
+    peakBytes_ = std::max(peakBytes_, bytes);
+    if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) {
+      return SolverVerdict::Cancelled;
+    }
+    if (bytes > limits_.maxMemoryBytes) return SolverVerdict::GaveUp;
+    if (limits_.maxNodes > 0 && nodes >= limits_.maxNodes) return SolverVerdict::GaveUp;
+    if (limits_.timeLimitMs > 0 && ++checks_ % 4 == 0) {
+      const auto spent = std::chrono::steady_clock::now() - started_;
+      if (spent >= std::chrono::milliseconds(limits_.timeLimitMs)) return SolverVerdict::GaveUp;
+    }
+    return SolverVerdict::Winnable;
+  }
+
+  std::size_t PeakBytes() const { return peakBytes_; }
+
+ private:
+  const SolverLimits& limits_;
+  std::chrono::steady_clock::time_point started_;
+  std::size_t peakBytes_ = 0;
+  int64_t checks_ = 0;
+};
+
+constexpr uint32_t kNoParent = UINT32_MAX;
+constexpr int64_t kShortLook = 200'000;  // tables a short best-first look may search
+
+struct Node {
+  CompactTable table;
+  uint32_t parent = kNoParent;
+  SolverMove move;
+};
+
+class BestFirst {
+ public:
+  // emptyPile: the Promise weight of an empty column; maxNodes: 0 for no limit of its own.
+  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int emptyPile,
+            int64_t nodesBefore, int64_t maxNodes)
+      : rules_(rules),
+        budget_(budget),
+        maxBytes_(maxBytes),
+        seen_(maxBytes / 4),
+        emptyPile_(emptyPile),
+        nodesBefore_(nodesBefore),
+        maxNodes_(maxNodes) {}
+
+  // GaveUp here also when the memory for whole tables is spent.
+  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
+    if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
+    seen_.Add(KeyOf(root, rules_));
+    nodes_.push_back({root, kNoParent, {}});
+    open_.push({0, 0});
+    while (!open_.empty()) {
+      const uint32_t at = open_.top().second;
+      open_.pop();
+      moves_.clear();
+      LegalMoves(nodes_[at].table, rules_, moves_, /*natural=*/true);
+      if (const SolverMove* safe = SafeMove(nodes_[at].table, rules_, moves_)) {
+        const SolverMove only = *safe;
+        moves_.assign(1, only);
+      }
+      for (const SolverMove& move : moves_) {
+        if (++searched_ % 256 == 0) {
+          const SolverVerdict stop = budget_.Check(nodesBefore_ + searched_, Bytes());
+          if (stop != SolverVerdict::Winnable) return stop;
+          if (Bytes() > maxBytes_ || (maxNodes_ > 0 && searched_ >= maxNodes_)) {
+            return SolverVerdict::GaveUp;
+          }
+        }
+        CompactTable table = nodes_[at].table;
+        ApplyMove(table, rules_, move);
+        if (CompactIsWon(table, rules_)) {
+          line.push_back(move);
+          for (uint32_t n = at; nodes_[n].parent != kNoParent; n = nodes_[n].parent) {
+            line.push_back(nodes_[n].move);
+          }
+          std::reverse(line.begin(), line.end());
+          return SolverVerdict::Winnable;
+        }
+        switch (seen_.Add(KeyOf(table, rules_))) {
+          case TranspositionTable::Insert::Present:
+            continue;
+          case TranspositionTable::Insert::Full:
+            return SolverVerdict::GaveUp;
+          case TranspositionTable::Insert::Added:
+            break;
+        }
+        const int promise = Promise(table, rules_, emptyPile_);
+        // The tables grow by doubling: count what they would take before they do.
+        if (nodes_.size() == nodes_.capacity() &&
+            Bytes() + nodes_.capacity() * sizeof(Node) > maxBytes_) {
+          return SolverVerdict::GaveUp;
+        }
+        nodes_.push_back({table, at, move});
+        open_.push({promise, static_cast<uint32_t>(nodes_.size() - 1)});
+      }
+    }
+    return SolverVerdict::CannotBeWon;
+  }
+
+  int64_t Nodes() const { return searched_; }
+
+ private:
+  std::size_t Bytes() const {
+    return seen_.Bytes() + nodes_.capacity() * sizeof(Node) +
+           open_.size() * sizeof(std::pair<int, uint32_t>) * 2;
+  }
+
+  const SolverRules& rules_;
+  Budget& budget_;
+  std::size_t maxBytes_;
+  TranspositionTable seen_;
+  std::vector<SolverMove> moves_;
+  std::vector<Node> nodes_;
+  // Ties go to the newer table, so equal promise goes deeper.
+  std::priority_queue<std::pair<int, uint32_t>> open_;
+  int emptyPile_;
+  int64_t nodesBefore_;
+  int64_t maxNodes_;
+  int64_t searched_ = 0;
+};
+
+class DepthFirst {
+ public:
+  // The keys may take half of maxBytes, the line's stacks the rest.
+  DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int64_t nodes)
+      : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 2), nodes_(nodes) {}
+
+  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
+    if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
+    seen_.Add(KeyOf(root, rules_));
+    if (!Expand(root)) return SolverVerdict::GaveUp;
+    while (!frames_.empty()) {
+      Frame& frame = frames_.back();
+      if (frame.next == frame.end) {
+        steps_.resize(frame.first);
+        frames_.pop_back();
+        continue;
+      }
+      const SolverMove move = steps_[frame.next++].move;
+      if (++nodes_ % 256 == 0) {
+        const SolverVerdict stop = budget_.Check(nodes_, Bytes());
+        if (stop != SolverVerdict::Winnable) return stop;
+      }
+      CompactTable table = frame.table;
+      ApplyMove(table, rules_, move);
+      if (CompactIsWon(table, rules_)) {
+        for (const Frame& f : frames_) line.push_back(steps_[f.next - 1].move);
+        return SolverVerdict::Winnable;
+      }
+      switch (seen_.Add(KeyOf(table, rules_))) {
+        case TranspositionTable::Insert::Present:
+          continue;
+        case TranspositionTable::Insert::Full:
+          return SolverVerdict::GaveUp;
+        case TranspositionTable::Insert::Added:
+          break;
+      }
+      if (!Expand(table)) return SolverVerdict::GaveUp;
+    }
+    return SolverVerdict::CannotBeWon;
+  }
+
+  int64_t Nodes() const { return nodes_; }
+
+ private:
+  // Pushes a frame for the table with its moves, best first.
+  // False, with nothing pushed, when the frame would take the stacks past the memory limit.
+  bool Expand(const CompactTable& table) {
+    moves_.clear();
+    LegalMoves(table, rules_, moves_);
+    if (const SolverMove* safe = SafeMove(table, rules_, moves_)) {
+      const SolverMove only = *safe;
+      moves_.assign(1, only);
+    }
+    // The stacks grow by doubling: count what they would take before they do.
+    const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
+      return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
+    };
+    const std::size_t after =
+        seen_.Bytes() + grown(steps_.size(), steps_.capacity(), moves_.size()) * sizeof(Step) +
+        grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
+    if (after > maxBytes_) return false;
+    Frame frame;
+    frame.table = table;
+    frame.first = steps_.size();
+    for (const SolverMove& move : moves_) {
+      CompactTable after = table;
+      ApplyMove(after, rules_, move);
+      steps_.push_back({move, Promise(after, rules_), static_cast<int>(steps_.size())});
+    }
+    frame.end = steps_.size();
+    frame.next = frame.first;
+    std::sort(steps_.begin() + static_cast<std::ptrdiff_t>(frame.first), steps_.end(),
+              [](const Step& x, const Step& y) {
+                return x.promise != y.promise ? x.promise > y.promise : x.order < y.order;
+              });
+    frames_.push_back(frame);
+    return true;
+  }
+
+  std::size_t Bytes() const {
+    return seen_.Bytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
+  }
+
+  const SolverRules& rules_;
+  Budget& budget_;
+  std::size_t maxBytes_;
+  TranspositionTable seen_;
+  std::vector<SolverMove> moves_;
+  std::vector<Step> steps_;
+  std::vector<Frame> frames_;
+  int64_t nodes_ = 0;
+};
+
+}  // namespace
+
+SolverResult Solve(const Model& table, const SolverLimits& limits) {
+  const auto started = std::chrono::steady_clock::now();
+  SolverResult result;
+  const SolverRules rules = ReadSolverRules(table);
+  const CompactTable root = ReadCompactTable(table, rules);
+  Budget budget(limits);
+  int64_t nodes = 0;
+  if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
+    result.verdict = SolverVerdict::Cancelled;
+  } else {
+    // Two short looks with different weights for empty columns first: a deal one of them finds
+    // hard the other often wins at once. Then the long one.
+    const struct {
+      int emptyPile;
+      int64_t maxNodes;
+    } kLooks[] = {{30, kShortLook}, {60, kShortLook}, {90, kShortLook}, {30, 0}};
+    for (const auto& look : kLooks) {
+      if (look.maxNodes == 0 && rules.preferDepthFirst) {
+        result.verdict = SolverVerdict::GaveUp;  // the depth-first search below takes over
+        break;
+      }
+      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.emptyPile, nodes,
+                     look.maxNodes);
+      result.line.clear();
+      result.verdict = best.Run(root, result.line);
+      nodes += best.Nodes();
+      // A short look that went through every table has decided.
+      if (result.verdict != SolverVerdict::GaveUp ||
+          budget.Check(nodes, 0) != SolverVerdict::Winnable || best.Nodes() < look.maxNodes) {
+        break;
+      }
+    }
+  }
+  // The natural moves do not win, or their tables filled the memory: every move, keeping keys
+  // alone, decides.
+  const bool goOn = budget.Check(nodes, 0) == SolverVerdict::Winnable;
+  bool foundations = false;
+  for (int p = 1; p <= rules.piles; ++p) foundations |= rules.pile[p].foundation;
+  // Without foundations the natural moves are every move.
+  if ((result.verdict == SolverVerdict::GaveUp && goOn) ||
+      (result.verdict == SolverVerdict::CannotBeWon && foundations)) {
+    DepthFirst deep(rules, budget, limits.maxMemoryBytes, nodes);
+    result.line.clear();
+    result.verdict = deep.Run(root, result.line);
+    nodes = deep.Nodes();
+  }
+  // A line counts only when the engine, playing it, wins.
+  if (result.verdict == SolverVerdict::Winnable && !LineWins(table, result.line)) {
+    result.verdict = SolverVerdict::GaveUp;
+  }
+  if (result.verdict != SolverVerdict::Winnable) result.line.clear();
+  result.nodes = nodes;
+  result.peakMemoryBytes = budget.PeakBytes();
+  result.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return result;
+}

@@ -1,0 +1,181 @@
+#include "solver/solver_rules.h"
+
+#include <algorithm>
+
+#include "engine/moves.h"
+#include "engine/piles.h"
+#include "engine/relations.h"
+#include "games/won.h"
+
+namespace {
+
+// The stock s whose placeholder lets an empty stock turn its waste back: the first pile lying
+// exactly on a visible stock-click placeholder without the no-entry sign, as a press finds it.
+void MarkRecyclableStocks(const Model& m, SolverRules& r) {
+  const int panels = std::clamp(m.PanelCount, 0, kPlaceholderCount);
+  for (int i = 0; i < panels; ++i) {
+    const Placeholder& panel = m.Placeholders[i];
+    if (!panel.Visible || !panel.StockClick ||
+        (m.PlaceholderFlags[i] & kPlaceholderNoRecycle) != 0) {
+      continue;
+    }
+    for (int s = 1; s <= r.piles; ++s) {
+      if (m.PileRules[s].Left == panel.Left && m.PileRules[s].Top == panel.Top) {
+        if (m.PileRules[s].DealLink > 0) r.pile[s].recyclable = true;
+        break;
+      }
+    }
+  }
+}
+
+// Piles with the same rules that nothing names (no BlockMask, DealLink or the Reserve's deal)
+// are interchangeable: a table and the same table with their contents swapped win alike.
+void GroupInterchangeablePiles(const Model& m, SolverRules& r) {
+  uint64_t named = 0;
+  for (int p = 1; p <= r.piles; ++p) {
+    const PileRule& rule = m.PileRules[p];
+    named |= r.pile[p].blockMask;
+    if (rule.DealLink > 0 && rule.DealLink / 100 <= kMaxGamePiles) {
+      named |= uint64_t{1} << (rule.DealLink / 100);
+    }
+    if (rule.DealLink != 0) named |= uint64_t{1} << p;
+    if (rule.DealLink < 0) named = ~uint64_t{0};  // the first empty pile of a set: order matters
+  }
+  for (int p = 1; p <= r.reserveDeal && p <= r.piles; ++p) named |= uint64_t{1} << p;
+  uint8_t groups = 0;
+  for (int p = 1; p <= r.piles; ++p) {
+    if ((named >> p) & 1 || r.pile[p].group != 0) continue;
+    const PileRule& a = m.PileRules[p];
+    for (int q = p + 1; q <= r.piles; ++q) {
+      const PileRule& b = m.PileRules[q];
+      const bool same = !((named >> q) & 1) && r.pile[q].group == 0 && a.RunMask == b.RunMask &&
+                        a.BuildMask == b.BuildMask && a.BlockMask == b.BlockMask &&
+                        a.EmptyRanks == b.EmptyRanks && a.MaxPick == b.MaxPick &&
+                        a.MaxOnEmpty == b.MaxOnEmpty && a.Capacity == b.Capacity &&
+                        a.DealLink == b.DealLink && r.pile[p].foundation == r.pile[q].foundation &&
+                        ((r.clearMask >> p) & 1) == ((r.clearMask >> q) & 1);
+      if (!same) continue;
+      if (r.pile[p].group == 0) r.pile[p].group = ++groups;
+      r.pile[q].group = r.pile[p].group;
+    }
+  }
+}
+
+// A pile that alone takes cards, none of which can leave it for another pile (the Pyramid
+// +1 -1 waste): only its top card can ever matter.
+void MarkSinks(SolverRules& r) {
+  for (int p = 1; p <= r.piles; ++p) {
+    bool alone = !((r.clearMask >> p) & 1);
+    for (int b = 1; b <= r.piles && alone; ++b) {
+      alone = b == p || (r.pile[b].buildMask == 0 && r.pile[b].emptyRanks == 0);
+      const int32_t link = r.pile[b].dealLink;
+      if (link > 0 && link / 100 == p && r.pile[b].recyclable) alone = false;
+    }
+    r.pile[p].topOnly = alone;
+  }
+}
+
+}  // namespace
+
+SolverRules ReadSolverRules(const Model& m) {
+  SolverRules r;
+  r.piles = GamePiles(m);
+  r.autoplay = m.AutoplayOn;
+  for (int c = 1; c <= kMaxCardId; ++c) {
+    r.rank[c] = static_cast<uint8_t>(RankOf(m, c));
+    for (int t = 1; t <= kMaxCardId; ++t) {
+      r.relation[c][t] = static_cast<uint8_t>(CardRelation(m, c, t));
+    }
+  }
+  // Cards of one rank that relate alike to every card play alike (two decks' twins, and the
+  // suits of a game that only counts ranks).
+  for (int c = 1; c <= kMaxCardId; ++c) {
+    r.identity[c] = static_cast<uint8_t>(c);
+    for (int d = 1; d < c; ++d) {
+      bool alike = r.rank[c] == r.rank[d] && r.relation[c] == r.relation[d];
+      for (int t = 1; t <= kMaxCardId && alike; ++t) alike = r.relation[t][c] == r.relation[t][d];
+      if (alike) {
+        r.identity[c] = r.identity[d];
+        break;
+      }
+    }
+  }
+
+  const uint64_t clear = PilesToClear(m);
+  if ((clear >> ReservePile) & 1) r.clearMask |= 1;
+  for (int p = 1; p <= r.piles; ++p) {
+    if ((clear >> p) & 1) r.clearMask |= uint64_t{1} << p;
+    const PileRule& rule = m.PileRules[p];
+    SolverPile& sp = r.pile[p];
+    sp.runMask = rule.RunMask;
+    sp.buildMask = rule.BuildMask;
+    // A BlockMask that is not positive as a signed number blocks nothing.
+    if (rule.BlockMask > 0) {
+      for (int k = 1; k <= r.piles; ++k) {
+        if (HasPileBit(rule.BlockMask, k)) sp.blockMask |= 1u << k;
+      }
+    }
+    sp.emptyRanks = rule.EmptyRanks;
+    sp.maxPick = rule.MaxPick;
+    sp.maxOnEmpty = rule.MaxOnEmpty;
+    sp.capacity = rule.Capacity;
+    sp.dealLink = rule.DealLink;
+    sp.foundation = IsFoundation(m, p);
+  }
+  // A foundation move from a waste that is dealt onto several cards at a time changes which
+  // cards the next pass through the stock offers, so it may hurt.
+  for (int s = 1; s <= r.piles; ++s) {
+    const int32_t link = r.pile[s].dealLink;
+    if (link > 0 && link % 100 > 1 && link / 100 >= 1 && link / 100 <= r.piles) {
+      r.pile[link / 100].safeSource = false;
+    }
+  }
+  r.pile[0].safeSource = false;
+  MarkRecyclableStocks(m, r);
+  MarkSinks(r);
+
+  // The game facts, from the same tests the engine makes.
+  if (m.GameKind == kFreeCell) {
+    r.liftLimit = true;
+    r.liftFirst = 5;
+    r.liftLast = 16;
+    r.emptyColumnFirst = 5;
+    r.emptyColumnLast = 16 - m.GameVariant;
+  }
+  if (m.GameKind == kPyramid13) {
+    r.pyramidPairs = true;
+    r.pyramidCell = PyramidCell;
+    r.pile[DiscardPile].hashed = false;
+  }
+  if (m.GameKind == kSpider) {
+    r.spiderSuits = true;
+    r.reserveDeal = 10;
+    r.reserveNeedsFullRow = true;
+    r.preferDepthFirst = true;
+  }
+  if (m.GameKind == kEasthaven) r.reserveDeal = 7;
+
+  for (int c = 1; c <= kMaxCardId; ++c) {
+    for (int b = 1; b <= kMaxCardId; ++b) {
+      for (int p = 1; p <= r.piles; ++p) {
+        // A pile of one card never holds a card on another.
+        if (!r.pile[p].foundation && r.pile[p].capacity >= 2 &&
+            (r.relation[b][c] & r.pile[p].buildMask) != 0) {
+          r.builders[c].set(b);
+          break;
+        }
+      }
+    }
+  }
+  for (int f = 1; f <= r.piles; ++f) {
+    if (!r.pile[f].foundation) continue;
+    for (int c = 1; c <= kMaxCardId; ++c) {
+      if (HasRankBit(r.pile[f].emptyRanks, r.rank[c])) r.foundationFirst.set(c);
+      for (int t = 1; t <= kMaxCardId; ++t) {
+        if ((r.relation[c][t] & r.pile[f].buildMask) != 0) r.foundationNext[t].set(c);
+      }
+    }
+  }
+  GroupInterchangeablePiles(m, r);
+  return r;
+}

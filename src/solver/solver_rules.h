@@ -1,0 +1,65 @@
+// What the search knows of a table's game: the pile rule records and card relations copied
+// from the model, and the few facts the rule records cannot say. Every game-specific fact the
+// solver uses is decided in solver_rules.cpp, from the same tests the engine makes.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "model/model.h"
+
+// Compact piles: 0 is the Reserve (pile 50), 1..32 the game's piles.
+constexpr int kSolverPiles = kMaxGamePiles + 1;
+constexpr uint8_t kFaceDown = 0x80;  // a compact card byte: the card id, this bit when face down
+
+using CardSet = std::bitset<kMaxCardId + 1>;
+
+struct SolverPile {
+  int32_t runMask = 0;
+  int32_t buildMask = 0;
+  uint32_t blockMask = 0;  // compact pile bits that must be empty for the pile to be free
+  int32_t emptyRanks = 0;
+  int32_t maxPick = 0;
+  int32_t maxOnEmpty = 0;
+  int32_t capacity = 0;
+  int32_t dealLink = 0;
+  bool foundation = false;
+  bool recyclable = false;  // an empty stock whose waste may be turned back
+  bool hashed = true;       // cards on an inert pile (the Pyramid 13 discard) are not told apart
+  bool topOnly = false;     // only the top card can ever matter (see MarkSinks)
+  bool safeSource = true;   // a foundation move from here can never hurt (see SafeHome)
+  uint8_t group = 0;        // piles of one group (nonzero) are interchangeable
+};
+
+struct SolverRules {
+  int piles = 0;  // game piles 1..piles
+  bool autoplay = false;
+  std::array<SolverPile, kSolverPiles> pile{};
+  std::array<std::array<uint8_t, kMaxCardId + 1>, kMaxCardId + 1> relation{};  // [moving][target]
+  std::array<uint8_t, kMaxCardId + 1> rank{};
+  std::array<uint8_t, kMaxCardId + 1> identity{};  // cards of one rank and suit share it
+  uint64_t clearMask = 0;                          // compact piles that must be empty to win
+  // Cards that some non-foundation pile would let be built onto card c.
+  std::array<CardSet, kMaxCardId + 1> builders{};
+  // For the search's guess only: cards a foundation topped by card t takes, and cards an empty
+  // foundation takes.
+  std::array<CardSet, kMaxCardId + 1> foundationNext{};
+  CardSet foundationFirst;
+
+  // The game facts beyond the rule records.
+  bool liftLimit = false;  // FreeCell: runs of at most 1 + the empty piles among lift piles
+  int liftFirst = 0, liftLast = 0;                // the piles counted as empty for the lift
+  int emptyColumnFirst = 0, emptyColumnLast = 0;  // an empty one counts itself for the drop
+  bool pyramidPairs = false;  // Pyramid 13: drops remove pairs adding to 13 and Kings
+  int pyramidCell = 0;        // the one-card cell, where a drop is a plain move
+  bool spiderSuits = false;   // a finished King-to-Ace suit on a move's target leaves the table
+  int reserveDeal = 0;        // cards a Deal from the Reserve lays, on piles 1..reserveDeal
+  bool reserveNeedsFullRow = false;  // Spider: no Deal while a column is empty
+  // The search's own choice: Spider's suits come together on long lines that a depth-first
+  // search follows better than a best-first guess.
+  bool preferDepthFirst = false;
+};
+
+// Reads the rules of the table's game from the model.
+SolverRules ReadSolverRules(const Model& m);

@@ -1,0 +1,58 @@
+// The tables already searched, by key: open addressing that grows while memory allows.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/compact_table.h"
+
+class TranspositionTable {
+ public:
+  explicit TranspositionTable(std::size_t maxBytes) : maxBytes_(maxBytes) {}
+
+  enum class Insert { Added, Present, Full };
+
+  // Adds the key; Full when it would take more memory than allowed.
+  Insert Add(const TableKey& key) {
+    if (slots_.empty() || (used_ + 1) * 4 > slots_.size() * 3) {
+      if (!Grow()) {
+        if (slots_.empty() || (used_ + 1) * 16 > slots_.size() * 15) return Insert::Full;
+      }
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = key.a & mask;; i = (i + 1) & mask) {
+      TableKey& slot = slots_[i];
+      if (slot.a == 0 && slot.b == 0) {
+        slot = key;
+        ++used_;
+        return Insert::Added;
+      }
+      if (slot == key) return Insert::Present;
+    }
+  }
+
+  std::size_t Bytes() const { return slots_.capacity() * sizeof(TableKey); }
+  std::size_t Size() const { return used_; }
+
+ private:
+  bool Grow() {
+    const std::size_t next = slots_.empty() ? (std::size_t{1} << 16) : slots_.size() * 2;
+    // The old slots stay until the new ones are filled.
+    if ((next + slots_.size()) * sizeof(TableKey) > maxBytes_) return false;
+    std::vector<TableKey> old(next);
+    old.swap(slots_);
+    const std::size_t mask = next - 1;
+    for (const TableKey& key : old) {
+      if (key.a == 0 && key.b == 0) continue;
+      std::size_t i = key.a & mask;
+      while (slots_[i].a != 0 || slots_[i].b != 0) i = (i + 1) & mask;
+      slots_[i] = key;
+    }
+    return true;
+  }
+
+  std::size_t maxBytes_;
+  std::vector<TableKey> slots_;
+  std::size_t used_ = 0;
+};

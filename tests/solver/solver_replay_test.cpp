@@ -1,0 +1,136 @@
+// Every entry: the winning lines the solver finds play through the engine to a won table, the
+// table given is left as it was, and a search can be stopped at any moment.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "games/menu.h"
+#include "games/new_game.h"
+#include "games/won.h"
+#include "small_tables.h"
+#include "solver/replay.h"
+#include "solver/solver.h"
+
+namespace {
+
+class SolverEntry : public ::testing::TestWithParam<GameEntry> {};
+
+// Plays the line on a copy move by move, as the window's Demo would.
+void ExpectLineWins(const Model& table, const std::vector<SolverMove>& line) {
+  Model m = table;
+  SilentScreen screen;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    ASSERT_FALSE(GameIsWon(m)) << "won before move " << i;
+    ASSERT_TRUE(PlaySolverMove(m, screen, line[i]))
+        << "move " << i << ": " << SolverMoveText(line[i]);
+  }
+  EXPECT_TRUE(GameIsWon(m));
+}
+
+TEST_P(SolverEntry, FreshDealsGetAVerdictOrAWinningLineAndStayAsTheyWere) {
+  const GameEntry& entry = GetParam();
+  SolverLimits limits;
+  limits.maxNodes = 20'000;
+  for (int number : {1, 2, 3}) {
+    SCOPED_TRACE(number);
+    const Model table = FreshDeal(entry.Kind, entry.Variant, number);
+    const Model before = table;
+    const SolverResult result = Solve(table, limits);
+    EXPECT_TRUE(table == before);
+    EXPECT_GT(result.nodes, 0);
+    if (result.verdict == SolverVerdict::Winnable) {
+      ExpectLineWins(table, result.line);
+    } else {
+      EXPECT_TRUE(result.line.empty());
+      EXPECT_NE(result.verdict, SolverVerdict::Cancelled);
+    }
+  }
+}
+
+bool IsPyramid(const GameEntry& entry) {
+  return entry.Kind == kPyramid13 || entry.Kind == kPyramidPlusMinus;
+}
+
+// A late table of the entry; a pyramid keeps its top rows and a short stock.
+Model LateTable(const GameEntry& entry, int number) {
+  return IsPyramid(entry) ? small_tables::PyramidTop(entry.Kind, number, 10)
+                          : small_tables::LateGame(entry.Kind, entry.Variant, number, 8);
+}
+
+TEST_P(SolverEntry, ALateGameIsWonByALineTheEnginePlays) {
+  const GameEntry& entry = GetParam();
+  int won = 0;
+  for (int number : {1, 2, 3, 4, 5, 6, 7, 8}) {
+    SCOPED_TRACE(number);
+    const Model table = LateTable(entry, number);
+    ASSERT_FALSE(GameIsWon(table));
+    SolverLimits limits;
+    limits.maxNodes = 100'000;
+    const SolverResult result = Solve(table, limits);
+    if (result.verdict != SolverVerdict::Winnable) continue;  // not every late table is won
+    ExpectLineWins(table, result.line);
+    ++won;
+  }
+  EXPECT_GE(won, 2);
+}
+
+TEST_P(SolverEntry, WithAutoplayOnTheLineStillWins) {
+  const GameEntry& entry = GetParam();
+  if (IsPyramid(entry)) return;  // no foundations: autoplay has nothing to do
+  int won = 0;
+  for (int number : {1, 2, 3, 4}) {
+    Model table = LateTable(entry, number);
+    table.AutoplayOn = true;
+    SolverLimits limits;
+    limits.maxNodes = 100'000;
+    const SolverResult result = Solve(table, limits);
+    if (result.verdict != SolverVerdict::Winnable) continue;
+    ExpectLineWins(table, result.line);
+    ++won;
+  }
+  EXPECT_GE(won, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllEntries, SolverEntry, ::testing::ValuesIn(kGameEntries),
+                         [](const ::testing::TestParamInfo<GameEntry>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+TEST(SolverLimits, ANodeLimitEndsTheSearchWithoutAVerdict) {
+  SolverLimits limits;
+  limits.maxNodes = 300;
+  const SolverResult result = Solve(FreshDeal(kSpider, 4, 1), limits);
+  EXPECT_EQ(result.verdict, SolverVerdict::GaveUp);
+  EXPECT_TRUE(result.line.empty());
+  EXPECT_LE(result.nodes, 300 + 256);
+}
+
+TEST(SolverLimits, ASearchStopsSoonAfterItIsCancelled) {
+  const Model table = FreshDeal(kSpider, 4, 1);
+  std::atomic<bool> cancel{false};
+  SolverLimits limits;
+  limits.maxNodes = 0;
+  limits.timeLimitMs = 0;
+  limits.cancel = &cancel;
+  SolverResult result;
+  std::thread search([&] { result = Solve(table, limits); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const auto asked = std::chrono::steady_clock::now();
+  cancel = true;
+  search.join();
+  EXPECT_EQ(result.verdict, SolverVerdict::Cancelled);
+  EXPECT_TRUE(result.line.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+}
+
+TEST(SolverLimits, ACancelledSearchBeforeItStartsSearchesNothingMuch) {
+  std::atomic<bool> cancel{true};
+  SolverLimits limits;
+  limits.cancel = &cancel;
+  const SolverResult result = Solve(FreshDeal(kFreeCell, 4, 1), limits);
+  EXPECT_EQ(result.verdict, SolverVerdict::Cancelled);
+}
+
+}  // namespace
