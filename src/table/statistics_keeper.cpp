@@ -6,6 +6,7 @@
 #include "table/celebration.h"
 #include "table/statistics_dialog.h"
 #include "table/table_view.h"
+#include "table/table_writer.h"
 
 namespace {
 constexpr int kErrorShownMs = 10000;
@@ -19,7 +20,19 @@ StatisticsKeeper::StatisticsKeeper(const Model& m, TableView* table, QStatusBar*
       file_(std::move(file)),
       status_(bar),
       celebration_(new Celebration(table)) {
-  if (file_) LoadStatistics(*file_, stats_);
+  if (!file_) return;
+  LoadStatistics(*file_, stats_);
+  writer_ = new TableWriter(*file_, {}, this);
+  // Shown for a while in the bar rather than in a box: play goes on, and the next change
+  // tries again.
+  connect(writer_, &TableWriter::failing, this,
+          [this](const QString& error) { bar_->showMessage(error, kErrorShownMs); });
+}
+
+StatisticsKeeper::~StatisticsKeeper() { settle(); }
+
+void StatisticsKeeper::settle() {
+  if (writer_ != nullptr) writer_->settle();
 }
 
 void StatisticsKeeper::tableSettled() {
@@ -30,12 +43,7 @@ void StatisticsKeeper::tableSettled() {
 }
 
 void StatisticsKeeper::save() {
-  if (!file_) return;
-  // Shown for a while in the bar rather than in a box: play goes on, and the next change
-  // tries again.
-  if (const std::string error = SaveStatistics(stats_, *file_); !error.empty()) {
-    bar_->showMessage(QString::fromStdString(error), kErrorShownMs);
-  }
+  if (writer_ != nullptr) writer_->save(EncodeStatistics(stats_));
 }
 
 void StatisticsKeeper::reset() {

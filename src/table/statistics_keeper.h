@@ -14,6 +14,7 @@
 class Celebration;
 class QStatusBar;
 class QWidget;
+class TableWriter;
 class TableView;
 
 class StatisticsKeeper : public QObject {
@@ -24,6 +25,7 @@ class StatisticsKeeper : public QObject {
   // The file is read here; a damaged one is kept aside and counting starts over.
   StatisticsKeeper(const Model& m, TableView* table, QStatusBar* bar,
                    std::optional<std::filesystem::path> file, QWidget* parent);
+  ~StatisticsKeeper() override;
 
   // After every command, gesture and the start: count, write, show.
   void tableSettled();
@@ -31,6 +33,8 @@ class StatisticsKeeper : public QObject {
   void showStatistics();
   // Every figure to zero, written at once.
   void reset();
+  // Returns once the figures handed to the writer are on disk (or failed to get there).
+  void settle();
 
   const Statistics& statistics() const { return stats_; }
   Celebration& celebration() { return *celebration_; }
@@ -42,6 +46,7 @@ class StatisticsKeeper : public QObject {
   const Model& m_;
   QStatusBar* bar_;
   std::optional<std::filesystem::path> file_;
+  TableWriter* writer_ = nullptr;  // writes off the window's thread: a move never waits on it
   Statistics stats_{};
   GameInPlay game_;
   StatusLine status_;

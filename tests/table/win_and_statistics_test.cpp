@@ -233,6 +233,7 @@ TEST_F(KeptStatistics, ADamagedFileIsKeptAsideAndCountingStartsOver) {
   EXPECT_EQ(form->statistics().statistics(), Statistics{});
   EXPECT_TRUE(fs::exists(dir_ / kDamagedStatisticsFileName));
   clickStock(*form);
+  form->statistics().settle();  // written off the window's thread
   Statistics kept{};
   EXPECT_EQ(LoadStatistics(dir_ / kStatisticsFileName, kept), StatisticsLoad::Read);
   EXPECT_EQ(kept[EntryIndex(kSol, 1)].Played, 1);
