@@ -3,8 +3,8 @@
 #include <string>
 
 #include "games/deal_dump.h"
+#include "games/game_entries.h"
 #include "games/generator.h"
-#include "games/menu.h"
 #include "games/new_game.h"
 #include "number_argument.h"
 

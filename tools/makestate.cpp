@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "games/game_entries.h"
 #include "games/generator.h"
-#include "games/menu.h"
 #include "model/screen.h"
 #include "number_argument.h"
 #include "soak/random_player.h"

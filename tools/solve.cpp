@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "games/game_entries.h"
 #include "games/generator.h"
-#include "games/menu.h"
 #include "games/new_game.h"
 #include "number_argument.h"
 #include "solver/solver.h"

@@ -1,6 +1,6 @@
-// One deal routine per game kind. NewGame calls the routine of GameKind after its reset; each
-// sets the counts, picks and seeds the game number, shuffles, and lays out piles, rules,
-// sprites and placeholders.
+// One deal routine per game kind; the game table names the one for each entry, and NewGame calls
+// it after its reset. Each sets the counts, picks and seeds the game number, shuffles, and lays
+// out piles, rules, sprites and placeholders.
 #pragma once
 
 #include "model/model.h"

@@ -2,7 +2,7 @@
 // "S o l   3"): for the status bar and the statistics.
 #pragma once
 
-#include "games/menu.h"
+#include "games/game_entries.h"
 
 // The plain name of one of kGameEntries.
 const char* PlainName(const GameEntry& entry);

@@ -1,8 +1,7 @@
 #include "games/new_game.h"
 
 #include "engine/title.h"
-#include "games/deals.h"
-#include "games/menu.h"
+#include "games/game_entries.h"
 #include "model/sprites.h"
 
 namespace {
@@ -10,32 +9,13 @@ namespace {
 void RunDealRoutine(Model& m) {
   // A kind or variant outside the menu (a damaged saved table) would deal an impossible layout
   // or divide by zero; the default game serves instead.
-  if (FindGameEntry(m.GameKind, m.GameVariant) == nullptr) {
+  const GameEntry* entry = FindGameEntry(m.GameKind, m.GameVariant);
+  if (entry == nullptr) {
     m.GameKind = kSol;
     m.GameVariant = 1;
+    entry = FindGameEntry(kSol, 1);
   }
-  switch (m.GameKind) {
-    case kFreeCell:
-      return DealFreeCell(m);
-    case kNapoleon:
-      return DealNapoleon(m);
-    case kFour:
-      return DealFour(m);
-    case kSpider:
-      return DealSpider(m);
-    case kEasthaven:
-      return DealEasthaven(m);
-    case kGrape:
-      return DealGrape(m);
-    case kPyramid13:
-      return DealPyramid13(m);
-    case kPyramidPlusMinus:
-      return DealPyramidPlusMinus(m);
-    case kSolDouble:
-      return DealSolDouble(m);
-    default:
-      return DealSol(m);
-  }
+  entry->Deal(m);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/piles.h"
-#include "games/menu.h"
+#include "games/game_entries.h"
 #include "state/state_file.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/menu.h"
+#include "games/game_entries.h"
 
 struct EntryStatistics {
   int32_t Played = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "deal_fixture.h"
 #include "games/generator.h"
 #include "games/menu.h"
@@ -115,8 +117,10 @@ TEST(NewGame, ClearsWhatTheLastGameLeft) {
 }
 
 TEST(NewGame, AKindOrVariantNoMenuDealsIsDealtAsSolOne) {
-  const std::pair<int32_t, int32_t> unknown[] = {
-      {0, 0}, {11, 1}, {-3, 1}, {kSpider, 0}, {kSpider, -1}, {kFreeCell, 9}, {kSol, 0}, {kFour, 0}};
+  const int32_t pastLastKind = std::ranges::max(kGameEntries, {}, &GameEntry::Kind).Kind + 1;
+  const std::pair<int32_t, int32_t> unknown[] = {{0, 0},       {pastLastKind, 1}, {-3, 1},
+                                                 {kSpider, 0}, {kSpider, -1},     {kFreeCell, 9},
+                                                 {kSol, 0},    {kFour, 0}};
   for (const auto& [kind, variant] : unknown) {
     SCOPED_TRACE(testing::Message() << "kind " << kind << " variant " << variant);
     const Model m = FreshDeal(kind, variant, 321);
@@ -133,7 +137,8 @@ TEST(Menu, EntriesInMenuOrder) {
       "FreeCell   3", "Napoleon  -  Easy", "Napoleon",   "F o u r   3",         "F o u r   2",
       "Spider   4",   "Spider   2",        "Spider   1", "Easthaven",           "Grape",
       "Pyramid   13", "Pyramid   +1 -1"};
-  for (size_t i = 0; i < kGameEntries.size(); ++i) {
+  ASSERT_GE(kGameEntries.size(), std::size(captions));
+  for (size_t i = 0; i < std::size(captions); ++i) {
     EXPECT_STREQ(kGameEntries[i].Caption, captions[i]) << i;
     EXPECT_EQ(FindGameEntry(kGameEntries[i].Kind, kGameEntries[i].Variant), &kGameEntries[i]);
   }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "deal_fixture.h"
@@ -82,8 +83,9 @@ TEST(RulesText, OneEntryForEachOfTheTenKinds) {
     ASSERT_NE(RulesForKind(kind), nullptr) << kind;
     EXPECT_EQ(RulesForKind(kind)->Kind, kind);
   }
+  for (const GameEntry& entry : kGameEntries) EXPECT_NE(RulesForKind(entry.Kind), nullptr);
   EXPECT_EQ(RulesForKind(0), nullptr);
-  EXPECT_EQ(RulesForKind(11), nullptr);
+  EXPECT_EQ(RulesForKind(std::ranges::max(kGameEntries, {}, &GameEntry::Kind).Kind + 1), nullptr);
 }
 
 TEST(WithoutLetterSpacing, JoinsSpacedLettersAndKeepsTheRest) {

@@ -1,6 +1,7 @@
 // A short, oversized, inconsistent or hostile file is refused and leaves the table alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <random>
@@ -53,7 +54,10 @@ struct Damage {
 TEST(DecodeState, RefusesEveryBoundedFieldOutOfRange) {
   const Damage cases[] = {
       {"game kind 0", [](Model& m) { m.GameKind = 0; }},
-      {"game kind 11", [](Model& m) { m.GameKind = 11; }},
+      {"a game kind past the last one dealt",
+       [](Model& m) {
+         m.GameKind = std::ranges::max(kGameEntries, {}, &GameEntry::Kind).Kind + 1;
+       }},
       {"variant unknown to the kind", [](Model& m) { m.GameVariant = 9; }},
       {"FreeCell with 5 cells", [](Model& m) { m.GameKind = kFreeCell, m.GameVariant = 5; }},
       {"negative move count", [](Model& m) { m.MoveCount = kMin; }},

@@ -159,7 +159,7 @@ TEST_F(WinAndStatistics, TheDialogShowsEveryEntryAndResetsAfterAsking) {
   auto* dialog = form_.findChild<StatisticsDialog*>("StatisticsDialog");
   ASSERT_NE(dialog, nullptr);
   auto* table = dialog->findChild<QTableWidget*>("StatisticsTable");
-  ASSERT_EQ(table->rowCount(), 17);
+  ASSERT_EQ(static_cast<size_t>(table->rowCount()), kGameEntries.size());
   const int row = EntryIndex(kSol, 1);
   EXPECT_EQ(table->verticalHeaderItem(row)->text(), "Sol 1");
   EXPECT_EQ(table->item(row, 0)->text(), "1");       // played

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QToolBar>
 
+#include "games/entry_names.h"
 #include "games/menu.h"
 #include "table_window_fixture.h"
 
@@ -66,17 +67,17 @@ TEST_F(TableWindow, MenusHoldTheGamesAndCommands) {
 
   // The captions are the table's own; only a mnemonic mark is added, a different one each.
   const QList<QAction*> games = form_.findChild<QMenu*>("SOLITAIRE1")->actions();
-  ASSERT_EQ(games.size(), 17);
+  ASSERT_EQ(static_cast<size_t>(games.size()), kGameEntries.size());
   QSet<QKeySequence> mnemonics;
-  for (int i = 0; i < 17; ++i) {
+  for (qsizetype i = 0; i < games.size(); ++i) {
     EXPECT_EQ(games[i]->objectName(), kGameEntries[i].Name);
     EXPECT_EQ(QString(games[i]->text()).remove('&'), kGameEntries[i].Caption);
     EXPECT_EQ(games[i]->text().count('&'), 1) << kGameEntries[i].Caption;
     mnemonics.insert(QKeySequence::mnemonic(games[i]->text()));
   }
-  EXPECT_EQ(mnemonics.size(), 17);
+  EXPECT_EQ(static_cast<size_t>(mnemonics.size()), kGameEntries.size());
   EXPECT_EQ(games[0]->text(), "S o l   &3");
-  EXPECT_EQ(games[16]->text(), "Pyra&mid   +1 -1");
+  EXPECT_EQ(games[EntryIndex(kPyramidPlusMinus, 1)]->text(), "Pyra&mid   +1 -1");
 
   QStringList commands;
   for (QAction* a : form_.findChild<QMenu*>("Game1")->actions()) commands << a->objectName();

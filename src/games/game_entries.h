@@ -1,0 +1,43 @@
+// The games the program deals: one row per menu entry. New game, the menu, the tools, the saved
+// table's check and the tests all read this table, so a game is registered here and nowhere else.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "games/deals.h"
+#include "model/model.h"
+
+// One entry of the game menu: its caption as shown, the menu item's object name, the game kind
+// and variant it deals, and the routine that deals them.
+struct GameEntry {
+  const char* Caption;
+  const char* Name;
+  int32_t Kind;
+  int32_t Variant;
+  void (*Deal)(Model& m);
+};
+
+// The game entries in menu order; their number follows from the rows.
+inline constexpr auto kGameEntries = std::to_array<GameEntry>({
+    {"S o l   3", "Sol1", kSol, 3, DealSol},
+    {"S o l   2", "Sol21", kSol, 2, DealSol},
+    {"S o l   1", "Sol11", kSol, 1, DealSol},
+    {"S o l   D o u b l e", "SolDouble1", kSolDouble, 1, DealSolDouble},
+    {"FreeCell   4", "Freecell1", kFreeCell, 4, DealFreeCell},
+    {"FreeCell   3", "FreeCell31", kFreeCell, 3, DealFreeCell},
+    {"Napoleon  -  Easy", "NAPOLEON1", kNapoleon, 0, DealNapoleon},
+    {"Napoleon", "NAPOLEON2", kNapoleon, 1, DealNapoleon},
+    {"F o u r   3", "Four1", kFour, 3, DealFour},
+    {"F o u r   2", "Four21", kFour, 2, DealFour},
+    {"Spider   4", "Spider1", kSpider, 4, DealSpider},
+    {"Spider   2", "Spider21", kSpider, 2, DealSpider},
+    {"Spider   1", "Spider11", kSpider, 1, DealSpider},
+    {"Easthaven", "Easthaven1", kEasthaven, 0, DealEasthaven},
+    {"Grape", "GRAPE1", kGrape, 1, DealGrape},
+    {"Pyramid   13", "Pyramid131", kPyramid13, 1, DealPyramid13},
+    {"Pyramid   +1 -1", "Pyramid111", kPyramidPlusMinus, 1, DealPyramidPlusMinus},
+});
+
+// The entry that deals kind and variant, or nullptr when no entry does.
+const GameEntry* FindGameEntry(int32_t kind, int32_t variant);
