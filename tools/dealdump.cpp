@@ -6,7 +6,7 @@
 #include "games/game_entries.h"
 #include "games/generator.h"
 #include "games/new_game.h"
-#include "number_argument.h"
+#include "tool_arguments.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ int Usage() {
       "usage: dealdump KIND VARIANT NUMBER\n"
       "  NUMBER 1..99999, or 0 to let the program pick one; KIND VARIANT one of:\n",
       stderr);
-  for (const GameEntry& entry : kGameEntries) {
-    std::fprintf(stderr, "  %d %d  %s\n", entry.Kind, entry.Variant, entry.Caption);
-  }
+  PrintDealPairs(stderr);
   return 2;
 }
 
@@ -27,11 +25,7 @@ int main(int argc, char** argv) {
   int32_t kind = 0;
   int32_t variant = 0;
   int32_t number = 0;
-  if (argc != 4 || !ParseNumber(argv[1], kind) || !ParseNumber(argv[2], variant) ||
-      !ParseNumber(argv[3], number) || number < 0 || number > kGameNumberLimit ||
-      FindGameEntry(kind, variant) == nullptr) {
-    return Usage();
-  }
+  if (argc != 4 || !ParseDeal(argv + 1, kind, variant, number)) return Usage();
 
   const std::string text = DealDumpText(FreshDeal(kind, variant, number));
   std::fwrite(text.data(), 1, text.size(), stdout);

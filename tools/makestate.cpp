@@ -11,9 +11,9 @@
 #include "games/game_entries.h"
 #include "games/generator.h"
 #include "model/screen.h"
-#include "number_argument.h"
 #include "soak/random_player.h"
 #include "state/state_file.h"
+#include "tool_arguments.h"
 
 namespace {
 

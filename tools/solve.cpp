@@ -8,8 +8,8 @@
 #include "games/game_entries.h"
 #include "games/generator.h"
 #include "games/new_game.h"
-#include "number_argument.h"
 #include "solver/solver.h"
+#include "tool_arguments.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ int Usage() {
       "  NUMBER 1..99999, or 0 to let the program pick one; MS 1.. (default 10000);\n"
       "  KIND VARIANT one of:\n",
       stderr);
-  for (const GameEntry& entry : kGameEntries) {
-    std::fprintf(stderr, "  %d %d  %s\n", entry.Kind, entry.Variant, entry.Caption);
-  }
+  PrintDealPairs(stderr);
   return 2;
 }
 
@@ -35,9 +33,7 @@ int main(int argc, char** argv) {
   int32_t number = 0;
   int32_t timeLimit = kDefaultTimeLimitMs;
   const bool limitGiven = argc == 6 && std::strcmp(argv[4], "--time-limit") == 0;
-  if ((argc != 4 && !limitGiven) || !ParseNumber(argv[1], kind) || !ParseNumber(argv[2], variant) ||
-      !ParseNumber(argv[3], number) || number < 0 || number > kGameNumberLimit ||
-      FindGameEntry(kind, variant) == nullptr ||
+  if ((argc != 4 && !limitGiven) || !ParseDeal(argv + 1, kind, variant, number) ||
       (limitGiven && (!ParseNumber(argv[5], timeLimit) || timeLimit < 1))) {
     return Usage();
   }
