@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kWindowTimeLimitMs = 10'000;
+// Half the solver's own ceiling: a game thinking in the background stays a light program.
+constexpr std::size_t kWindowMemoryBytes = std::size_t{256} << 20;
 constexpr int kDemoStepMs = 300;
 
 }  // namespace
@@ -67,6 +69,7 @@ void SolverPanel::start() {
   own->thread = std::thread([this, own, table, generation] {
     SolverLimits limits;
     limits.timeLimitMs = kWindowTimeLimitMs;
+    limits.maxMemoryBytes = kWindowMemoryBytes;
     limits.cancel = &own->cancel;
     SolverResult result = Solve(*table, limits);
     own->done = true;
