@@ -80,23 +80,6 @@ class Table {
     return FreshDeal(e.Kind, e.Variant, number);
   }
 
-  // Every card of the piles to clear goes onto the first pile that may keep cards, face up.
-  static void ClearWhatMustBeCleared(Model& m) {
-    const uint64_t clear = PilesToClear(m);
-    int keep = 0;
-    for (int p = 1; p <= m.PileCount && keep == 0; ++p) {
-      if ((clear & (uint64_t{1} << p)) == 0) keep = p;
-    }
-    for (int p = 1; p < kPileTableSize; ++p) {
-      if ((clear & (uint64_t{1} << p)) == 0) continue;
-      for (int s = 1; s <= m.Piles[p].Count && keep != 0; ++s) {
-        Pile& to = m.Piles[keep];
-        to.Slot[++to.Count] = std::abs(m.Piles[p].Slot[s]);
-      }
-      m.Piles[p].Count = 0;
-    }
-  }
-
   const char* entry_;
   Model m_;
   Model unwon_;

@@ -8,6 +8,7 @@
 
 #include "games/menu.h"
 #include "games/new_game.h"
+#include "games/won.h"
 #include "model/model.h"
 #include "model/screen.h"
 #include "model/sprites.h"
@@ -35,4 +36,23 @@ inline bool SameTable(Model a, Model b) {
     if (!m->DealVisible) m->DealCaption.clear();
   }
   return a == b;
+}
+
+// Every card of the piles the game must clear goes onto the first pile that may keep cards, face
+// up (off the table where no pile may): the table the won test must call won.
+inline void ClearWhatMustBeCleared(Model& m) {
+  const uint64_t clear = PilesToClear(m);
+  int keep = 0;
+  for (int p = 1; p <= m.PileCount && keep == 0; ++p) {
+    if ((clear & (uint64_t{1} << p)) == 0) keep = p;
+  }
+  for (int p = 1; p < kPileTableSize; ++p) {
+    if ((clear & (uint64_t{1} << p)) == 0) continue;
+    for (int s = 1; s <= m.Piles[p].Count && keep != 0; ++s) {
+      Pile& to = m.Piles[keep];
+      const int32_t card = m.Piles[p].Slot[s];
+      to.Slot[++to.Count] = card < 0 ? -card : card;
+    }
+    m.Piles[p].Count = 0;
+  }
 }

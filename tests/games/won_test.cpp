@@ -11,25 +11,9 @@
 
 namespace {
 
-// Takes every card off the piles the game must clear and lays it on the first pile that may keep
-// cards: a foundation where there are any, else a pile outside the mask, else off the table.
 Model WonTableOf(const GameEntry& entry) {
   Model m = FreshDeal(entry.Kind, entry.Variant, 4711);
-  const uint64_t clear = PilesToClear(m);
-  int keep = 0;
-  for (int p = 1; p <= m.PileCount && keep == 0; ++p) {
-    if ((clear & (uint64_t{1} << p)) == 0) keep = p;
-  }
-  for (int p = 1; p < kPileTableSize; ++p) {
-    if ((clear & (uint64_t{1} << p)) == 0) continue;
-    for (int s = 1; s <= m.Piles[p].Count; ++s) {
-      if (keep != 0) {
-        Pile& to = m.Piles[keep];
-        to.Slot[++to.Count] = m.Piles[p].Slot[s] < 0 ? -m.Piles[p].Slot[s] : m.Piles[p].Slot[s];
-      }
-    }
-    m.Piles[p].Count = 0;
-  }
+  ClearWhatMustBeCleared(m);
   return m;
 }
 
