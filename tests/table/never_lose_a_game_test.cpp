@@ -79,22 +79,8 @@ class SavingWindow : public ::testing::Test {
   // A move of the first Sol 1 deal that offers one, played with the mouse.
   void playAMove(TForm1& form) {
     Model& m = form.model();
-    for (int number = 1; number < 200; ++number) {
-      form.play([number](Model& model, Screen& screen) {
-        model.GameNumber = number;
-        RestartGame1Click(model, screen);
-      });
-      if (const std::optional<ColumnMove> move = SolColumnMove(m)) {
-        QTest::mousePress(&form.view(), Qt::LeftButton, {}, at(m, TopCard(m, move->from)));
-        QTest::mouseMove(&form.view(), at(m, TopCard(m, move->to)));
-        QTest::mouseRelease(&form.view(), Qt::LeftButton, {}, at(m, TopCard(m, move->to)));
-        break;
-      }
-    }
+    PlayFirstSolColumnMove(form);
     ASSERT_EQ(m.HistoryEnd, 1);
-  }
-  static QPoint at(const Model& m, int card) {
-    return ViewRect(m.Sprites[card < 0 ? -card : card]).topLeft() + QPoint(30, 8);
   }
 
   static void click(QMessageBox& box, const char* button) {
@@ -120,13 +106,13 @@ TEST_F(SavingWindow, EveryMoveIsOnDiskWithoutClosingTheWindow) {
   EXPECT_TRUE(LoadState(restored, stateFile()));
 
   const Model& m = form->model();
-  QTest::mousePress(&form->view(), Qt::RightButton, {}, at(m, TopCard(m, 7)));
+  QTest::mousePress(&form->view(), Qt::RightButton, {}, CardCorner(m, TopCard(m, 7)));
   ASSERT_TRUE(m.Sprites[DragSprite].Visible);
   form->findChild<TableWriter*>()->settle();
   Model unpeeked = m;
   unpeeked.Sprites[DragSprite].Visible = false;
   EXPECT_EQ(ReadBytes(stateFile()), EncodeState(unpeeked)) << "the peek is not saved";
-  QTest::mouseRelease(&form->view(), Qt::RightButton, {}, at(m, TopCard(m, 7)));
+  QTest::mouseRelease(&form->view(), Qt::RightButton, {}, CardCorner(m, TopCard(m, 7)));
 }
 
 TEST_F(SavingWindow, AFreshStartSavesTheDealItemsOwnCaption) {
@@ -276,7 +262,7 @@ TEST_F(SavingWindow, AClosedAtARandomMomentOfPlayAlwaysSavesAndEnds) {
                              std::uniform_int_distribution(0, 800)(random));
       switch (std::uniform_int_distribution(0, 6)(random)) {
         case 0:  // a drag, left unfinished now and then
-          QTest::mousePress(&view, Qt::LeftButton, {}, at(m, card));
+          QTest::mousePress(&view, Qt::LeftButton, {}, CardCorner(m, card));
           QTest::mouseMove(&view, somewhere);
           held = std::bernoulli_distribution(0.2)(random);
           if (!held) QTest::mouseRelease(&view, Qt::LeftButton, {}, somewhere);

@@ -30,25 +30,10 @@ class SavedTable : public ::testing::Test {
   // Sol 1 with a column move made and undone, so there is something to redo.
   void playSomeMoves(TForm1& form) {
     Model& m = form.model();
-    for (int number = 1; number < 200; ++number) {
-      form.play([number](Model& model, Screen& screen) {
-        model.GameNumber = number;
-        RestartGame1Click(model, screen);
-      });
-      if (const std::optional<ColumnMove> move = SolColumnMove(m)) {
-        QTest::mousePress(&form.view(), Qt::LeftButton, {}, centreOf(m, TopCard(m, move->from)));
-        QTest::mouseMove(&form.view(), centreOf(m, TopCard(m, move->to)));
-        QTest::mouseRelease(&form.view(), Qt::LeftButton, {}, centreOf(m, TopCard(m, move->to)));
-        break;
-      }
-    }
+    PlayFirstSolColumnMove(form);
     ASSERT_EQ(m.HistoryEnd, 1);
     form.play(UndoMove);
     ASSERT_EQ(m.HistoryTop, 0);
-  }
-
-  static QPoint centreOf(const Model& m, int card) {
-    return ViewRect(m.Sprites[card < 0 ? -card : card]).topLeft() + QPoint(30, 8);
   }
 
   QTemporaryDir dir_;
@@ -80,8 +65,8 @@ TEST_F(SavedTable, ClosingDuringADragSavesNoParkedCard) {
   Model& m = form->model();
   form->play([](Model& model, Screen& screen) { ChooseGame(model, screen, kGameEntries[3]); });
   const int card = TopCard(m, 20);  // Sol Double's last column: its top card can always be lifted
-  QTest::mousePress(&form->view(), Qt::LeftButton, {}, centreOf(m, card));
-  QTest::mouseMove(&form->view(), centreOf(m, card) + QPoint(300, 400));
+  QTest::mousePress(&form->view(), Qt::LeftButton, {}, CardCorner(m, card));
+  QTest::mouseMove(&form->view(), CardCorner(m, card) + QPoint(300, 400));
   ASSERT_GT(m.DragCard, 0);
   ASSERT_TRUE(form->close());
   Model restored = m;

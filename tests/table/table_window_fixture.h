@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "games/menu.h"
 #include "model/model.h"
 #include "table/main_window.h"
 #include "table/table_geometry.h"
@@ -107,4 +108,27 @@ inline std::optional<ColumnMove> SolColumnMove(const Model& m) {
     }
   }
   return std::nullopt;
+}
+
+// A point on a card's uncovered corner, in view coordinates at Actual Size.
+inline QPoint CardCorner(const Model& m, int card) {
+  return ViewRect(m.Sprites[card < 0 ? -card : card]).topLeft() + QPoint(30, 8);
+}
+
+// Deals Sol 1 from game number 1 on until a deal offers a column move, and plays it with the
+// mouse; the history then holds that one move.
+inline void PlayFirstSolColumnMove(TForm1& form) {
+  Model& m = form.model();
+  for (int number = 1; number < 200; ++number) {
+    form.play([number](Model& model, Screen& screen) {
+      model.GameNumber = number;
+      RestartGame1Click(model, screen);
+    });
+    if (const std::optional<ColumnMove> move = SolColumnMove(m)) {
+      QTest::mousePress(&form.view(), Qt::LeftButton, {}, CardCorner(m, TopCard(m, move->from)));
+      QTest::mouseMove(&form.view(), CardCorner(m, TopCard(m, move->to)));
+      QTest::mouseRelease(&form.view(), Qt::LeftButton, {}, CardCorner(m, TopCard(m, move->to)));
+      return;
+    }
+  }
 }
