@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "state/replace_file.h"
+
 namespace {
 
 std::filesystem::path HomeDirectory() {
@@ -49,4 +51,9 @@ std::string CreateStateDirectory(const std::filesystem::path& dir) {
     return "Cannot use " + dir.string() + ": " + std::strerror(errno);
   if (!S_ISDIR(info.st_mode)) return "Cannot use " + dir.string() + ": " + std::strerror(ENOTDIR);
   return "";
+}
+
+std::string SaveInStateDirectory(const std::filesystem::path& file, std::string_view bytes) {
+  if (std::string error = CreateStateDirectory(file.parent_path()); !error.empty()) return error;
+  return ReplaceFile(file, bytes);
 }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string_view>
 
-#include "state/replace_file.h"
 #include "state/state_directory.h"
 #include "state/state_file.h"
 
@@ -24,8 +23,7 @@ std::filesystem::path StateFilePath() {
 }
 
 std::string SaveState(const Model& m, const std::filesystem::path& path) {
-  if (std::string error = CreateStateDirectory(path.parent_path()); !error.empty()) return error;
-  return ReplaceFile(path, EncodeState(m));
+  return SaveInStateDirectory(path, EncodeState(m));
 }
 
 bool LoadState(Model& m, const std::filesystem::path& path, std::string* refusal) {

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "state/replace_file.h"
 #include "state/state_directory.h"
 
 namespace {
@@ -134,8 +133,7 @@ StatisticsLoad LoadStatistics(const std::filesystem::path& path, Statistics& s) 
 }
 
 std::string SaveStatistics(const Statistics& s, const std::filesystem::path& path) {
-  if (std::string error = CreateStateDirectory(path.parent_path()); !error.empty()) return error;
-  return ReplaceFile(path, EncodeStatistics(s));
+  return SaveInStateDirectory(path, EncodeStatistics(s));
 }
 
 std::filesystem::path StatisticsFilePath() {

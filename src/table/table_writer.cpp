@@ -1,17 +1,11 @@
 #include "table/table_writer.h"
 
-#include "state/replace_file.h"
 #include "state/state_directory.h"
-
-std::string TableWriter::SaveBytes(const std::filesystem::path& file, std::string_view bytes) {
-  if (std::string error = CreateStateDirectory(file.parent_path()); !error.empty()) return error;
-  return ReplaceFile(file, bytes);
-}
 
 TableWriter::TableWriter(std::filesystem::path file, WriteFile write, QObject* parent)
     : QObject(parent),
       file_(std::move(file)),
-      write_(write ? std::move(write) : WriteFile(&TableWriter::SaveBytes)),
+      write_(write ? std::move(write) : WriteFile(&SaveInStateDirectory)),
       thread_([this] { run(); }) {}
 
 TableWriter::~TableWriter() {

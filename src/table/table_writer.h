@@ -19,7 +19,7 @@ class TableWriter : public QObject {
   // Writes bytes to a file whole or not at all; "" on success, else the file and the reason.
   using WriteFile = std::function<std::string(const std::filesystem::path&, std::string_view)>;
 
-  // write defaults to the state directory's crash-safe replace (SaveBytes).
+  // write defaults to the state directory's crash-safe replace (SaveInStateDirectory).
   explicit TableWriter(std::filesystem::path file, WriteFile write = {}, QObject* parent = nullptr);
   ~TableWriter() override;
 
@@ -30,9 +30,6 @@ class TableWriter : public QObject {
   // Waits until the queued table and the one in flight are written (or have failed), so that a
   // save of the caller's own (the close) comes after them. Later save() calls are taken as before.
   void settle();
-
-  // The crash-safe replace into the state directory, creating it first.
-  static std::string SaveBytes(const std::filesystem::path& file, std::string_view bytes);
 
  signals:
   // Sent once when writes start failing (with the first reason), and once when one succeeds
