@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/entry_names.h"
+#include "games/game_entries.h"
 #include "games/new_game.h"
 #include "games/won.h"
 

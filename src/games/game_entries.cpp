@@ -6,3 +6,8 @@ const GameEntry* FindGameEntry(int32_t kind, int32_t variant) {
   }
   return nullptr;
 }
+
+int EntryIndex(int32_t kind, int32_t variant) {
+  const GameEntry* entry = FindGameEntry(kind, variant);
+  return entry == nullptr ? -1 : static_cast<int>(entry - kGameEntries.data());
+}

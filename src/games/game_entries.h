@@ -8,11 +8,13 @@
 #include "games/deals.h"
 #include "model/model.h"
 
-// One entry of the game menu: its caption as shown, the menu item's object name, the game kind
-// and variant it deals, and the routine that deals them.
+// One entry of the game menu: its caption as shown, the menu item's object name, its name as a
+// sentence writes it ("Sol 3", for the status bar and the statistics), the game kind and variant
+// it deals, and the routine that deals them.
 struct GameEntry {
   const char* Caption;
   const char* Name;
+  const char* PlainName;
   int32_t Kind;
   int32_t Variant;
   void (*Deal)(Model& m);
@@ -20,24 +22,27 @@ struct GameEntry {
 
 // The game entries in menu order; their number follows from the rows.
 inline constexpr auto kGameEntries = std::to_array<GameEntry>({
-    {"S o l   3", "Sol1", kSol, 3, DealSol},
-    {"S o l   2", "Sol21", kSol, 2, DealSol},
-    {"S o l   1", "Sol11", kSol, 1, DealSol},
-    {"S o l   D o u b l e", "SolDouble1", kSolDouble, 1, DealSolDouble},
-    {"FreeCell   4", "Freecell1", kFreeCell, 4, DealFreeCell},
-    {"FreeCell   3", "FreeCell31", kFreeCell, 3, DealFreeCell},
-    {"Napoleon  -  Easy", "NAPOLEON1", kNapoleon, 0, DealNapoleon},
-    {"Napoleon", "NAPOLEON2", kNapoleon, 1, DealNapoleon},
-    {"F o u r   3", "Four1", kFour, 3, DealFour},
-    {"F o u r   2", "Four21", kFour, 2, DealFour},
-    {"Spider   4", "Spider1", kSpider, 4, DealSpider},
-    {"Spider   2", "Spider21", kSpider, 2, DealSpider},
-    {"Spider   1", "Spider11", kSpider, 1, DealSpider},
-    {"Easthaven", "Easthaven1", kEasthaven, 0, DealEasthaven},
-    {"Grape", "GRAPE1", kGrape, 1, DealGrape},
-    {"Pyramid   13", "Pyramid131", kPyramid13, 1, DealPyramid13},
-    {"Pyramid   +1 -1", "Pyramid111", kPyramidPlusMinus, 1, DealPyramidPlusMinus},
+    {"S o l   3", "Sol1", "Sol 3", kSol, 3, DealSol},
+    {"S o l   2", "Sol21", "Sol 2", kSol, 2, DealSol},
+    {"S o l   1", "Sol11", "Sol 1", kSol, 1, DealSol},
+    {"S o l   D o u b l e", "SolDouble1", "Sol Double", kSolDouble, 1, DealSolDouble},
+    {"FreeCell   4", "Freecell1", "FreeCell 4", kFreeCell, 4, DealFreeCell},
+    {"FreeCell   3", "FreeCell31", "FreeCell 3", kFreeCell, 3, DealFreeCell},
+    {"Napoleon  -  Easy", "NAPOLEON1", "Napoleon Easy", kNapoleon, 0, DealNapoleon},
+    {"Napoleon", "NAPOLEON2", "Napoleon", kNapoleon, 1, DealNapoleon},
+    {"F o u r   3", "Four1", "Four 3", kFour, 3, DealFour},
+    {"F o u r   2", "Four21", "Four 2", kFour, 2, DealFour},
+    {"Spider   4", "Spider1", "Spider 4", kSpider, 4, DealSpider},
+    {"Spider   2", "Spider21", "Spider 2", kSpider, 2, DealSpider},
+    {"Spider   1", "Spider11", "Spider 1", kSpider, 1, DealSpider},
+    {"Easthaven", "Easthaven1", "Easthaven", kEasthaven, 0, DealEasthaven},
+    {"Grape", "GRAPE1", "Grape", kGrape, 1, DealGrape},
+    {"Pyramid   13", "Pyramid131", "Pyramid 13", kPyramid13, 1, DealPyramid13},
+    {"Pyramid   +1 -1", "Pyramid111", "Pyramid +1 -1", kPyramidPlusMinus, 1, DealPyramidPlusMinus},
 });
 
 // The entry that deals kind and variant, or nullptr when no entry does.
 const GameEntry* FindGameEntry(int32_t kind, int32_t variant);
+
+// The position of the entry that deals kind and variant in kGameEntries, or -1.
+int EntryIndex(int32_t kind, int32_t variant);

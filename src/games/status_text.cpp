@@ -1,7 +1,7 @@
 #include "games/status_text.h"
 
 #include "games/counting.h"
-#include "games/entry_names.h"
+#include "games/game_entries.h"
 
 namespace {
 
@@ -44,6 +44,6 @@ std::string WinMessage(const Model& m) {
   const int32_t moves = MovesOf(m);
   const int entry = EntryIndex(m.GameKind, m.GameVariant);
   std::string text = "Won in " + std::to_string(moves) + (moves == 1 ? " move" : " moves");
-  if (entry >= 0) text += std::string(" \u2014 ") + PlainName(kGameEntries[entry]);
+  if (entry >= 0) text += std::string(" \u2014 ") + kGameEntries[entry].PlainName;
   return text + " # " + std::to_string(m.GameNumber);
 }

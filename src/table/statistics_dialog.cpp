@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "games/entry_names.h"
+#include "games/game_entries.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> re
   for (const char* c : kColumns) columns << c;
   table_->setHorizontalHeaderLabels(columns);
   QStringList rows;
-  for (const GameEntry& e : kGameEntries) rows << PlainName(e);
+  for (const GameEntry& e : kGameEntries) rows << e.PlainName;
   table_->setVerticalHeaderLabels(rows);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setFocusPolicy(Qt::NoFocus);

@@ -10,7 +10,7 @@
 #include "deal_fixture.h"
 #include "engine/history.h"
 #include "engine/stock.h"
-#include "games/entry_names.h"
+#include "games/game_entries.h"
 #include "games/won.h"
 
 namespace {

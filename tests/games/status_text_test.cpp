@@ -9,7 +9,7 @@
 #include "deal_fixture.h"
 #include "engine/mouse.h"
 #include "engine/stock.h"
-#include "games/entry_names.h"
+#include "games/game_entries.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TEST(WinMessage, NamesTheMovesTheEntryAndTheNumber) {
 TEST(PlainName, EveryEntryHasItsOwn) {
   std::set<std::string> names;
   for (const GameEntry& e : kGameEntries) {
-    const std::string name = PlainName(e);
+    const std::string name = e.PlainName;
     EXPECT_FALSE(name.empty()) << e.Name;
     EXPECT_EQ(name.find("  "), std::string::npos) << e.Name;
     names.insert(name);

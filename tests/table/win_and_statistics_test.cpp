@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "engine/mouse.h"
-#include "games/entry_names.h"
+#include "games/game_entries.h"
 #include "games/winning_lines.h"
 #include "games/won.h"
 #include "state/state_file.h"

@@ -4,7 +4,7 @@
 #include <QSet>
 #include <QToolBar>
 
-#include "games/entry_names.h"
+#include "games/game_entries.h"
 #include "games/menu.h"
 #include "table_window_fixture.h"
 
