@@ -32,7 +32,7 @@ bool TopCardMayGo(const Model& m, int s, int t) {
   return fits && CountOf(m, t) + 1 <= rule.Capacity;
 }
 
-// The Pyramid 13 King that may leave the table flashes as a two-colour mask of itself.
+// A King that leaves the table by itself (LeavesTheTable) flashes as a two-colour mask of itself.
 void FlashKing(Model& m, Screen& screen, int card) {
   Sprite& sprite = m.Sprites[card];
   sprite.Shows = Picture::KingMask;
@@ -82,7 +82,7 @@ HintMove FindHint(const Model& m) {
     if (IsFoundation(m, s) || count == 0) continue;
     int k = count - TopRunStart(m, s) + 1;
     k = std::min(k, m.PileRules[s].MaxPick);
-    if (m.GameKind == kFreeCell) k = std::min(k, EmptyCount(m) + 1);
+    if (HasLiftLimit(m)) k = std::min(k, EmptyCount(m) + 1);
     if (k <= 0) continue;  // before k counts the first slot: a damaged MaxPick may be far below 0
     const int first = count - k + 1;
     if (!PileIsFree(m, s) || SlotOf(m, s, first) < 0) continue;
@@ -97,7 +97,7 @@ HintMove FindHint(const Model& m) {
 
 void ShowHint(Model& m, Screen& screen, const HintMove& h) {
   if (h.Source == 0 || CardIdOf(h.Card) == 0) return;
-  if (m.GameKind == kPyramid13 && RankOf(m, h.Card) == 13) {
+  if (LeavesTheTable(m, h.Card)) {
     FlashKing(m, screen, CardIdOf(h.Card));
   } else {
     SlideThereAndBack(m, screen, h);
@@ -112,7 +112,7 @@ void NextMove(Model& m, Screen& screen) {
   }
   const int piles = GamePiles(m);
   int target = h.Target;
-  if (m.GameKind == kPyramid13 && RankOf(m, h.Card) == 13) {
+  if (LeavesTheTable(m, h.Card)) {
     FlashKing(m, screen, CardIdOf(h.Card));
     target = piles;  // the next search starts at the next source
   } else {

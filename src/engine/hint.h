@@ -18,8 +18,8 @@ struct HintMove {
 // The first legal move at or after HintCursor, in the hint's order.
 HintMove FindHint(const Model& m);
 
-// Shows a move as Next Move shows it: the run slides to its target and back, a Pyramid 13 King
-// flashes. The table is left as it was.
+// Shows a move as Next Move shows it: the run slides to its target and back, a King that leaves
+// the table by itself flashes. The table is left as it was.
 void ShowHint(Model& m, Screen& screen, const HintMove& h);
 
 // What the Next Move button does: finds the next move, shows it, moves the cursor past it

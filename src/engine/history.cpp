@@ -18,7 +18,7 @@ struct Decoded {
   bool recycle = false;  // Count < 0: the waste From turned back onto the stock To
   bool deal = false;     // From < 0: a deal from the stock From
   bool turned = false;   // To < 0: the move turned up the new top card of From
-  bool pair = false;     // From > 100: Pyramid 13 pair from piles First and Second
+  bool pair = false;     // From > 100: a pair taken away from piles First and Second
   int from = 0;          // the giving pile of the move (0 for a pair)
   int to = 0;
   int count = 0;  // cards moved, always positive

@@ -14,9 +14,10 @@ namespace {
 
 // A removed card lies on the discard pile at its Left and Top, unfanned.
 void Discard(Model& m, int32_t card) {
-  const PileRule& discard = m.PileRules[DiscardPile];
+  const int d = m.Game.PairDiscard;
+  const PileRule& discard = m.PileRules[d];
   PlaceCard(m, card, discard.Left, discard.Top);
-  PushCard(m, DiscardPile, card);
+  PushCard(m, d, card);
 }
 
 // Takes the top card off pile p, lowering its Top.
@@ -78,10 +79,10 @@ void RecordMove(Model& m, Screen& screen, int a, int b, int n) {
     TurnCard(m, a, CountOf(m, a), true);
     m.History[m.HistoryTop].To = -b;
   }
-  if (m.GameKind == kSpider) SpiderSuitRemoval(m, screen, b);
+  if (m.Game.RemovesFinishedSuits) RemoveFinishedSuit(m, screen, b);
 }
 
-void SpiderSuitRemoval(Model& m, Screen& screen, int b) {
+void RemoveFinishedSuit(Model& m, Screen& screen, int b) {
   constexpr int kSuit = 13;
   if (CountOf(m, b) < kSuit || CountOf(m, b) - TopRunStart(m, b) + 1 < kSuit) return;
   for (int i = 0; i < kSuit; ++i) {
@@ -94,8 +95,9 @@ void SpiderSuitRemoval(Model& m, Screen& screen, int b) {
   if (TopOf(m, b) < 0) TurnCard(m, b, CountOf(m, b), true);
 }
 
-bool PyramidRemove(Model& m, int a, int b) {
-  if (m.GameKind != kPyramid13 || b == PyramidCell || !IsGamePile(m, a) || !IsGamePile(m, b)) {
+bool RemovePair(Model& m, int a, int b) {
+  if (!RemovesPairs(m) || !IsGamePile(m, m.Game.PairDiscard) || b == m.Game.PairCell ||
+      !IsGamePile(m, a) || !IsGamePile(m, b)) {
     return false;
   }
   const int32_t x = TopOf(m, a);
@@ -107,11 +109,11 @@ bool PyramidRemove(Model& m, int a, int b) {
     TakeTop(m, b);
     Discard(m, x);
     Discard(m, y);
-    record = {a * 100 + b, DiscardPile, 2};
+    record = {a * 100 + b, m.Game.PairDiscard, 2};
   } else if (RankOf(m, x) == 13) {
     TakeTop(m, a);
     Discard(m, x);
-    record = {a, DiscardPile, 1};
+    record = {a, m.Game.PairDiscard, 1};
   } else {
     return false;
   }
@@ -125,7 +127,7 @@ void CarryOutDrop(Model& m, Screen& screen, int b) {
   if (!SelectionIsCurrent(m) || !IsGamePile(m, b)) return;
   const int a = m.Selection.SelPile;
   const int n = m.Selection.SelCount;
-  if (PyramidRemove(m, a, b)) return;
+  if (RemovePair(m, a, b)) return;
   PlaceRun(m, a, b);
   RecordMove(m, screen, a, b, n);
   RunAutoplay(m, screen);

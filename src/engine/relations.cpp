@@ -19,7 +19,7 @@ int32_t CardRelation(const Model& m, int32_t moving, int32_t target) {
   const int rankT = RankOf(m, target);
   const int d = ColourDistance(SuitOf(m, moving), SuitOf(m, target));
   const int diff = rankT - rankM;
-  // Tests 1-6 exclude one another; the two Pyramid tests override them.
+  // Tests 1-6 exclude one another; a relation the game adds overrides them.
   int32_t r = 0;
   if (diff == -1 && d == 0) r = RelUpSuit;
   if (diff == 12 && d == 0) r = RelUpSuitWrap;
@@ -27,8 +27,9 @@ int32_t CardRelation(const Model& m, int32_t moving, int32_t target) {
   if (diff == 1 && d == 2) r = RelDownAlt;
   if (diff == -12 && d == 2) r = RelDownAltWrap;
   if (diff == 1 && d == 1) r = RelDownColour;
-  if (m.GameKind == kPyramid13 && (rankM + rankT == 13 || rankM == 13)) r = RelSum13;
-  if (m.GameKind == kPyramidPlusMinus && (diff == 1 || diff == -1 || diff == 12 || diff == -12)) {
+  const int32_t added = m.Game.AddedRelation;
+  if (added == RelSum13 && (rankM + rankT == 13 || rankM == 13)) r = RelSum13;
+  if (added == RelNeighbour && (diff == 1 || diff == -1 || diff == 12 || diff == -12)) {
     r = RelNeighbour;
   }
   return r;
@@ -91,14 +92,24 @@ bool PileIsFree(const Model& m, int p) {
   return true;
 }
 
+bool HasLiftLimit(const Model& m) { return m.Game.LiftFirst > 0; }
+
 int EmptyCount(const Model& m) {
   int empty = 0;
-  for (int p = 5; p <= 16; ++p) empty += CountOf(m, p) == 0 ? 1 : 0;
+  for (int p = m.Game.LiftFirst; p <= m.Game.LiftLast; ++p) {
+    empty += IsGamePile(m, p) && CountOf(m, p) == 0 ? 1 : 0;
+  }
   return empty;
 }
 
-bool FreeCellCanLift(const Model& m) {
-  return m.GameKind != kFreeCell || m.Selection.SelCount <= EmptyCount(m) + 1;
+bool RunMayBeLifted(const Model& m) {
+  return !HasLiftLimit(m) || m.Selection.SelCount <= EmptyCount(m) + 1;
+}
+
+bool RemovesPairs(const Model& m) { return m.Game.PairDiscard > 0; }
+
+bool LeavesTheTable(const Model& m, int32_t card) {
+  return RemovesPairs(m) && RankOf(m, card) == 13;
 }
 
 bool PileAccepts(const Model& m, int b, int32_t first, int n) {
@@ -111,12 +122,13 @@ bool PileAccepts(const Model& m, int b, int32_t first, int n) {
 }
 
 bool GameDropCheck(const Model& m, int a, int b, int n) {
-  if (m.GameKind == kFreeCell) {
-    // The empty target column counts itself among the empty piles.
-    const bool emptyColumn = b >= 5 && b <= 16 - m.GameVariant && CountOf(m, b) == 0;
-    return !(emptyColumn && EmptyCount(m) < n);
+  if (HasLiftLimit(m)) {
+    // The empty target counts itself among the empty piles.
+    const bool emptyTarget =
+        b >= m.Game.EmptyTargetFirst && b <= m.Game.EmptyTargetLast && CountOf(m, b) == 0;
+    return !(emptyTarget && EmptyCount(m) < n);
   }
-  if (m.GameKind == kPyramid13 && b != 31) {
+  if (RemovesPairs(m) && b != m.Game.PairCell) {
     const int x = RankOf(m, TopOf(m, a));
     const int y = RankOf(m, TopOf(m, b));
     return x + y == 13 || x == 13;
@@ -130,7 +142,7 @@ PickUp CheckPickUp(Model& m, int32_t card) {
   if (sel.SelFrom == 0 || !PileIsFree(m, sel.SelPile)) return PickUp::Nothing;
   if (sel.SelFrom < 0) return PickUp::FaceDown;
   if (m.PileRules[sel.SelPile].MaxPick < sel.SelCount) return PickUp::Nothing;
-  if (!FreeCellCanLift(m)) return PickUp::Nothing;
+  if (!RunMayBeLifted(m)) return PickUp::Nothing;
   return PickUp::Run;
 }
 
@@ -141,7 +153,7 @@ bool SelectionIsCurrent(const Model& m) {
 }
 
 bool IsOwnPileDrop(const Model& m, int s, int t, int32_t first) {
-  return s == t && !(m.GameKind == kPyramid13 && RankOf(m, first) == 13);
+  return s == t && !LeavesTheTable(m, first);
 }
 
 int DropTarget(const Model& m, const std::vector<int>& candidates) {

@@ -1,6 +1,5 @@
 // How cards relate, which run a press picks up, and which pile takes a dropped run.
-// Everything here reads the piles and their rules; only FreeCell (1), Pyramid 13 (8) and
-// Pyramid +1 -1 (9) add something the rules cannot say.
+// Everything here reads the piles, their rules and what the game adds to them (m.Game).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +14,9 @@ constexpr int32_t RelDownAlt = 0x04;      // M one below T, other colour
 constexpr int32_t RelDownColour = 0x08;   // M one below T, same colour, other suit
 constexpr int32_t RelUpSuitWrap = 0x10;   // M an Ace on a King, same suit
 constexpr int32_t RelDownAltWrap = 0x20;  // M a King on an Ace, other colour
-constexpr int32_t RelSum13 = 0x40;        // Pyramid 13: ranks add up to 13, or M is a King
-constexpr int32_t RelNeighbour = 0x80;    // Pyramid +1 -1: ranks one apart, Ace and King too
+// Relations a game adds (m.Game.AddedRelation), overriding the six above:
+constexpr int32_t RelSum13 = 0x40;      // ranks add up to 13, or M is a King
+constexpr int32_t RelNeighbour = 0x80;  // ranks one apart, Ace and King too
 
 // The relation of moving card m to target card t; 0 when either is face down or no card.
 int32_t CardRelation(const Model& m, int32_t moving, int32_t target);
@@ -40,11 +40,21 @@ int TopRunStart(const Model& m, int p);
 // Whether pile p may give and take cards: every pile its BlockMask names is empty.
 bool PileIsFree(const Model& m, int p);
 
-// FreeCell: the empty columns and cells among piles 5..16.
+// Whether the game limits the length of a lifted run by its empty piles.
+bool HasLiftLimit(const Model& m);
+
+// The empty piles among those the lift limit counts (m.Game.LiftFirst..LiftLast).
 int EmptyCount(const Model& m);
 
-// FreeCell: whether the selected run is short enough to lift (at most 1 + EmptyCount).
-bool FreeCellCanLift(const Model& m);
+// Whether the selected run is short enough to lift (at most 1 + EmptyCount under a lift limit).
+bool RunMayBeLifted(const Model& m);
+
+// Whether drops take away pairs adding to 13 and Kings (m.Game.PairDiscard).
+bool RemovesPairs(const Model& m);
+
+// Whether card c is taken off the table by itself when dropped anywhere: a King where pairs are
+// taken away.
+bool LeavesTheTable(const Model& m, int32_t card);
 
 // Whether pile b takes a run of n cards whose first card is `first`.
 bool PileAccepts(const Model& m, int b, int32_t first, int n);
@@ -67,10 +77,10 @@ PickUp CheckPickUp(Model& m, int32_t card);
 
 // The drop legality of the selected run over the candidate piles (ascending): the first
 // that accepts is the target, and the game must agree. Returns the target, or 0 when the
-// run goes back. A run never goes onto the pile it came from, except a Pyramid 13 King,
-// which is taken off the table wherever it is dropped.
+// run goes back. A run never goes onto the pile it came from, except a card that leaves the
+// table by itself (LeavesTheTable), wherever it is dropped.
 int DropTarget(const Model& m, const std::vector<int>& candidates);
 
 // Whether a run headed by `first` would go from pile s back onto s itself, which is never
-// done; a Pyramid 13 King is the exception, as it is taken off the table.
+// done; a card that leaves the table by itself (LeavesTheTable) is the exception.
 bool IsOwnPileDrop(const Model& m, int s, int t, int32_t first);

@@ -108,19 +108,15 @@ void EmptyStockMouseDown(Model& m, Screen& screen, int placeholder) {
 }
 
 void DealFromReserve(Model& m, Screen& screen) {
-  int perDeal = 0;
-  if (m.GameKind == kSpider) {
-    for (int p = 1; p <= 10; ++p) {
+  const int perDeal = std::min(m.Game.DealRow, GamePiles(m));
+  if (perDeal <= 0) return;
+  if (m.Game.DealNeedsFullRow) {
+    for (int p = 1; p <= perDeal; ++p) {
       if (CountOf(m, p) == 0) {
         screen.beep();
         return;
       }
     }
-    perDeal = 10;
-  } else if (m.GameKind == kEasthaven) {
-    perDeal = 7;
-  } else {
-    return;
   }
   int left = CountOf(m, ReservePile);
   if (left == 0) return;

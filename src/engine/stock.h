@@ -12,6 +12,6 @@ void DealFromStock(Model& m, Screen& screen);
 // waste goes back onto the stock face down, recorded but not counted as a move.
 void EmptyStockMouseDown(Model& m, Screen& screen, int placeholder);
 
-// The Deal command of Spider and Easthaven: a row from the Reserve, the caption with the
-// deals left, the history cleared, then autoplay.
+// The Deal command: a row of m.Game.DealRow cards from the Reserve, the caption with the deals
+// left, the history cleared, then autoplay. Nothing where the game has no such row.
 void DealFromReserve(Model& m, Screen& screen);

@@ -21,6 +21,7 @@ void DealEasthaven(Model& m) {
   }
   for (int k = kTableCards; k < 52; ++k) PutInReserve(m, DealtCard(m, k));
 
+  m.Game.DealRow = kColumns;
   m.DealVisible = true;
   m.DealCaption = "Deal 5";
 }

@@ -28,6 +28,12 @@ void DealFreeCell(Model& m) {
   const int columns = 12 - cells;  // cells and columns share piles 5..16
 
   BeginDeal(m, 16, 52, cells + 4, 0x1E, "FreeCell  " + std::to_string(cells));
+  // A run moves as single cards through the empty cells and columns: 1 + the empty piles among
+  // them may be lifted, and an empty column the run goes to is no help on the way.
+  m.Game.LiftFirst = kFirstColumn;
+  m.Game.LiftLast = 16;
+  m.Game.EmptyTargetFirst = kFirstColumn;
+  m.Game.EmptyTargetLast = kFirstColumn + columns - 1;
 
   LayFoundationRow(m, 1, 4, 434, 79, 2);
   for (int j = 0; j < cells; ++j) {

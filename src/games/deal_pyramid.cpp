@@ -9,6 +9,7 @@ constexpr int kWaste = 30;
 constexpr int kCell = 31;
 constexpr int kDiscard = 32;
 constexpr int kStockCards = 24;
+constexpr int kPyramidCards = 28;    // piles 1..28
 constexpr int32_t kBottomTop = 390;  // stock, waste and cell
 constexpr int32_t kPyramidFan = 35;
 
@@ -94,7 +95,11 @@ void DealPyramidShape(Model& m, const PyramidShape& shape) {
     SetPlaceholder(m, 3, 650, 45, PlaceholderPicture::Outline, 0);
     m.PileRules[kDiscard].Left = 650;
     m.PileRules[kDiscard].Top = 45;
+    m.Game.PairDiscard = kDiscard;
+    m.Game.PairCell = kCell;
   }
+  m.Game.AddedRelation = shape.wasteBuild;
+  m.Game.ClearToWin = kPyramidCards;  // the stock, waste and cell may keep cards
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ void DealSpider(Model& m) {
   }
   for (int k = kTableCards; k < 104; ++k) PutInReserve(m, DealtCard(m, k));
 
+  m.Game.RemovesFinishedSuits = true;
+  m.Game.DealRow = kColumns;
+  m.Game.DealNeedsFullRow = true;
   m.DealVisible = true;
   m.DealCaption = "Deal 5";
 }

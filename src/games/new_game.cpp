@@ -25,6 +25,7 @@ void RunDealRoutine(Model& m) {
 void NewGame(Model& m, Screen& screen) {
   m.DealVisible = false;
   m.PileRules.fill(PileRule{});
+  m.Game = GameRule{};
   m.Piles.fill(Pile{});
 
   for (Sprite& sprite : m.Sprites) sprite.Visible = false;
@@ -67,6 +68,11 @@ Model FreshDeal(int32_t kind, int32_t variant, int32_t number) {
   SilentScreen screen;
   NewGame(m, screen);
   return m;
+}
+
+GameRule GameRuleOf(int32_t kind, int32_t variant) {
+  // Dealing is the one place the rule is written; a deal costs microseconds.
+  return FreshDeal(kind, variant, 1).Game;
 }
 
 void FormShow(Model& m, Screen& screen, const std::function<bool(Model&)>& loadState) {

@@ -19,6 +19,10 @@ void PrepareTable(Model& m);
 // it: what tools and tests deal on.
 Model FreshDeal(int32_t kind, int32_t variant, int32_t number);
 
+// What the deal routine of kind and variant adds to its pile rules (m.Game), for a table that
+// was not dealt here: a restored one. The rule of Sol 1 where no entry deals kind and variant.
+GameRule GameRuleOf(int32_t kind, int32_t variant);
+
 // The start-up sequence once the window is shown: PrepareTable, the defaults (Sol 1, no game
 // number), then the saved table from loadState, or a new game when it returns false.
 void FormShow(Model& m, Screen& screen, const std::function<bool(Model&)>& loadState);

@@ -5,13 +5,6 @@
 
 namespace {
 
-// The Deal command's row: ten cards in Spider, seven in Easthaven; 0 where there is none.
-int CardsPerDeal(const Model& m) {
-  if (m.GameKind == kSpider) return 10;
-  if (m.GameKind == kEasthaven) return 7;
-  return 0;
-}
-
 void Join(std::string& text, const std::string& item) {
   if (!text.empty()) text += "   ";
   text += item;
@@ -31,7 +24,7 @@ std::string TableCounts(const Model& m) {
     if (link > 0) Join(text, "Stock " + std::to_string(Count(m, p)));
     if (link < 0) Join(text, "Reserve " + std::to_string(Count(m, p)));
   }
-  if (const int perDeal = CardsPerDeal(m); perDeal > 0) {
+  if (const int perDeal = m.Game.DealRow; perDeal > 0) {
     const int left = Count(m, ReservePile);
     const int deals = left == 0 ? 0 : (left - 1) / perDeal + 1;
     Join(text, "Reserve " + std::to_string(left) + ", " + std::to_string(deals) +

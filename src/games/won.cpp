@@ -2,16 +2,14 @@
 
 namespace {
 
-constexpr int kPyramidPiles = 28;
-
 uint64_t Bit(int p) { return uint64_t{1} << p; }
 
 }  // namespace
 
 uint64_t PilesToClear(const Model& m) {
-  if (m.GameKind == kPyramid13 || m.GameKind == kPyramidPlusMinus) {
+  if (m.Game.ClearToWin > 0) {
     uint64_t mask = 0;
-    for (int p = 1; p <= kPyramidPiles; ++p) mask |= Bit(p);
+    for (int p = 1; p <= m.Game.ClearToWin && p <= kMaxGamePiles; ++p) mask |= Bit(p);
     return mask;
   }
   uint64_t mask = Bit(ReservePile);

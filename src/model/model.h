@@ -66,6 +66,35 @@ struct PileRule {
   bool operator==(const PileRule&) const = default;
 };
 
+// What a game adds to its pile rule records: the facts they cannot say. The deal routine fills
+// it beside them; it is not saved, so a restored table takes it from its game's deal routine.
+// Every field's zero means "the game has no such rule".
+struct GameRule {
+  // A relation that overrides the standard ones (RelSum13 or RelNeighbour).
+  int32_t AddedRelation = 0;
+  // A lift limit: a run may hold at most 1 + the empty piles among LiftFirst..LiftLast cards,
+  // and a run dropped on an empty pile among EmptyTargetFirst..EmptyTargetLast counts that pile
+  // as one of them.
+  int32_t LiftFirst = 0;
+  int32_t LiftLast = 0;
+  int32_t EmptyTargetFirst = 0;
+  int32_t EmptyTargetLast = 0;
+  // Pairs: a drop (except onto PairCell) takes away two top cards whose ranks add up to 13, or a
+  // King alone, onto the pile PairDiscard.
+  int32_t PairDiscard = 0;
+  int32_t PairCell = 0;
+  // A run from King down to Ace in one suit leaves the table when a move completes it.
+  bool RemovesFinishedSuits = false;
+  // The Deal from the Reserve lays one card on each of piles 1..DealRow; with DealNeedsFullRow
+  // it refuses while one of them is empty.
+  int32_t DealRow = 0;
+  bool DealNeedsFullRow = false;
+  // The game is won when piles 1..ClearToWin are empty; 0: when every pile but the foundations,
+  // and the Reserve, is empty.
+  int32_t ClearToWin = 0;
+  bool operator==(const GameRule&) const = default;
+};
+
 struct UndoRecord {
   int32_t From = 0;
   int32_t To = 0;
@@ -143,6 +172,7 @@ struct Model {
   std::array<CardInfo, kMaxCardId + 1> Cards{};
   std::array<Pile, kPileTableSize> Piles{};
   std::array<PileRule, kPileTableSize> PileRules{};
+  GameRule Game;  // what the game adds to PileRules
 
   int32_t GameKind = 0;
   int32_t GameVariant = 0;

@@ -134,26 +134,26 @@ SolverRules ReadSolverRules(const Model& m) {
   MarkRecyclableStocks(m, r);
   MarkSinks(r);
 
-  // The game facts, from the same tests the engine makes.
-  if (m.GameKind == kFreeCell) {
+  // The game facts, read from what the game adds to its pile rules as the engine reads them.
+  const GameRule& game = m.Game;
+  if (HasLiftLimit(m)) {
     r.liftLimit = true;
-    r.liftFirst = 5;
-    r.liftLast = 16;
-    r.emptyColumnFirst = 5;
-    r.emptyColumnLast = 16 - m.GameVariant;
+    r.liftFirst = game.LiftFirst;
+    r.liftLast = game.LiftLast;
+    r.emptyColumnFirst = game.EmptyTargetFirst;
+    r.emptyColumnLast = game.EmptyTargetLast;
   }
-  if (m.GameKind == kPyramid13) {
+  if (RemovesPairs(m) && IsGamePile(m, game.PairDiscard)) {
     r.pyramidPairs = true;
-    r.pyramidCell = PyramidCell;
-    r.pile[DiscardPile].hashed = false;
+    r.pyramidCell = game.PairCell;
+    r.pile[game.PairDiscard].hashed = false;
   }
-  if (m.GameKind == kSpider) {
+  if (game.RemovesFinishedSuits) {
     r.spiderSuits = true;
-    r.reserveDeal = 10;
-    r.reserveNeedsFullRow = true;
     r.preferDepthFirst = true;
   }
-  if (m.GameKind == kEasthaven) r.reserveDeal = 7;
+  r.reserveDeal = std::min(game.DealRow, r.piles);
+  r.reserveNeedsFullRow = game.DealNeedsFullRow;
 
   for (int c = 1; c <= kMaxCardId; ++c) {
     for (int b = 1; b <= kMaxCardId; ++b) {

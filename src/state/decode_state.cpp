@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/title.h"
+#include "games/new_game.h"
 #include "model/sprites.h"
 #include "state/state_file.h"
 #include "state/state_soundness.h"
@@ -160,6 +161,7 @@ bool DecodeState(std::string_view bytes, Model& m, std::string* refusal) {
   if (!in.AtEnd()) return refuse("bytes follow the end of the table");
   if (std::string why = StateRefusal(*scratch); !why.empty()) return refuse(std::move(why));
   RebuildScreen(*scratch);
+  scratch->Game = GameRuleOf(scratch->GameKind, scratch->GameVariant);
   m = std::move(*scratch);
   if (refusal != nullptr) refusal->clear();
   return true;

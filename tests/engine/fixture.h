@@ -12,6 +12,8 @@
 #include "engine/moves.h"
 #include "engine/relations.h"
 #include "engine/stock.h"
+#include "games/game_entries.h"
+#include "games/new_game.h"
 #include "model/model.h"
 #include "model/screen.h"
 #include "model/sprites.h"
@@ -40,7 +42,18 @@ class RecordingScreen : public Screen {
   std::function<void()> onPause;
 };
 
-// A table with Pow2, the card table and the sprites set up, card sprites 1..cardCount shown.
+// What the kind's deal routine adds to the pile rules, from its entry with this variant or else
+// its first entry (hand-laid tables often leave the variant at 0).
+inline GameRule RuleOfKind(int gameKind, int variant) {
+  const GameEntry* entry = FindGameEntry(gameKind, variant);
+  for (const GameEntry& e : kGameEntries) {
+    if (entry == nullptr && e.Kind == gameKind) entry = &e;
+  }
+  return entry == nullptr ? GameRule{} : GameRuleOf(entry->Kind, entry->Variant);
+}
+
+// A table with Pow2, the card table and the sprites set up, card sprites 1..cardCount shown,
+// and what the kind's game adds to the pile rules.
 inline Model NewTable(int gameKind, int pileCount, int variant = 0, int cardCount = 52) {
   Model m;
   FillPow2(m);
@@ -48,6 +61,7 @@ inline Model NewTable(int gameKind, int pileCount, int variant = 0, int cardCoun
   CreateSprites(m);
   m.GameKind = gameKind;
   m.GameVariant = variant;
+  m.Game = RuleOfKind(gameKind, variant);
   m.PileCount = pileCount;
   m.CardCount = cardCount;
   m.GameTitle = "Test";

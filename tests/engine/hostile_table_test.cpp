@@ -101,8 +101,8 @@ void RunEverything(Model& m, Draw& d, Screen& screen) {
   DropTarget(m, {pile(), pile(), pile()});
   PlaceRun(m, pile(), pile());
   RecordMove(m, screen, pile(), pile(), d.Any(kOdd, -2, 110));
-  SpiderSuitRemoval(m, screen, pile());
-  PyramidRemove(m, pile(), pile());
+  RemoveFinishedSuit(m, screen, pile());
+  RemovePair(m, pile(), pile());
   CarryOutDrop(m, screen, pile());
   SlideCard(m, screen, card(), pile());
   UndoMove(m, screen);

@@ -169,7 +169,7 @@ class PyramidRemoval : public testing::Test {
 };
 
 TEST_F(PyramidRemoval, PairGoesToTheDiscardPileAsOneRecord) {
-  ASSERT_TRUE(PyramidRemove(m, 22, 23));
+  ASSERT_TRUE(RemovePair(m, 22, 23));
   EXPECT_EQ(Contents(m, 32), (std::vector{Card(6, kClubs), Card(7, kHearts)}));
   EXPECT_EQ(m.Piles[22].Count, 0);
   EXPECT_EQ(m.PileRules[22].Top, 255 - 35);
@@ -194,16 +194,16 @@ TEST_F(PyramidRemoval, KingGoesAloneAndNoAutoplayFollows) {
 }
 
 TEST_F(PyramidRemoval, CardOnTheCellIsPlacedNotRemoved) {
-  EXPECT_FALSE(PyramidRemove(m, 24, 31));
-  EXPECT_FALSE(PyramidRemove(m, 22, 25)) << "six and five";
-  m.GameKind = kPyramidPlusMinus;
-  EXPECT_FALSE(PyramidRemove(m, 22, 23));
+  EXPECT_FALSE(RemovePair(m, 24, 31));
+  EXPECT_FALSE(RemovePair(m, 22, 25)) << "six and five";
+  m.Game = GameRuleOf(kPyramidPlusMinus, 1);
+  EXPECT_FALSE(RemovePair(m, 22, 23));
   EXPECT_EQ(m.HistoryTop, 0);
 }
 
 TEST_F(PyramidRemoval, KingOntoAnEmptyPileIsNoPair) {
   m.Piles[23].Count = 0;
-  ASSERT_TRUE(PyramidRemove(m, 24, 23));
+  ASSERT_TRUE(RemovePair(m, 24, 23));
   EXPECT_EQ(Contents(m, 32), (std::vector{Card(13, kSpades)}));
   EXPECT_EQ(m.PileRules[23].Top, 255) << "the empty pile is left alone";
 }

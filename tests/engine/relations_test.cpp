@@ -240,7 +240,7 @@ TEST_F(FreeCellLimits, PileThirteenIsAColumnOnlyInFreeCellThree) {
   Lay(m, 12, m.PileRules[12], {Card(12, kHearts)});
   m.Piles[13].Count = 0;  // three empty piles: 13, 15 and 16
   EXPECT_TRUE(GameDropCheck(m, 5, 13, 4)) << "FreeCell 4: pile 13 is a cell";
-  m.GameVariant = 3;
+  m.Game = GameRuleOf(kFreeCell, 3);
   EXPECT_FALSE(GameDropCheck(m, 5, 13, 4)) << "FreeCell 3: pile 13 is the ninth column";
   EXPECT_TRUE(GameDropCheck(m, 5, 13, 3));
 }

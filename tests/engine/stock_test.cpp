@@ -234,7 +234,7 @@ TEST(DealFromReserve, AutoplayAfterTheDealIsRecordedAndUndoable) {
 
 TEST(DealFromReserve, OtherGamesHaveNoDealCommand) {
   Model m = SpiderWithReserve();
-  m.GameKind = kSol;
+  m.Game = GameRuleOf(kSol, 1);  // no Deal row
   const Model before = m;
   RecordingScreen screen;
   DealFromReserve(m, screen);

@@ -84,6 +84,8 @@ TEST(StateRoundTrip, EveryGameEntryComesBackAsItWasLeftAndPlaysOn) {
     Model restored = StartedModel();
     ASSERT_TRUE(DecodeState(EncodeState(played), restored));
     ExpectSameTable(restored, played);
+    // Not stored: what the game adds to its pile rules comes from its deal routine.
+    EXPECT_EQ(restored.Game, played.Game);
 
     UndoMove(played, screen);
     UndoMove(restored, screen);
