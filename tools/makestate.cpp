@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
   }
   int32_t number = 0;
   int32_t actions = 0;
-  if (argc != 5 || EntryNamed(argv[1]) == nullptr || !ParseNumber(argv[2], number) || number < 1 ||
-      number > kGameNumberLimit || !ParseNumber(argv[3], actions) || actions < 0) {
+  if (argc != 5 || FindGameEntryNamed(argv[1]) == nullptr || !ParseNumber(argv[2], number) ||
+      number < 1 || number > kGameNumberLimit || !ParseNumber(argv[3], actions) || actions < 0) {
     return Usage();
   }
 

@@ -27,10 +27,12 @@ int32_t CardRelation(const Model& m, int32_t moving, int32_t target) {
   if (diff == 1 && d == 2) r = RelDownAlt;
   if (diff == -12 && d == 2) r = RelDownAltWrap;
   if (diff == 1 && d == 1) r = RelDownColour;
-  const int32_t added = m.Game.AddedRelation;
-  if (added == RelSum13 && (rankM + rankT == 13 || rankM == 13)) r = RelSum13;
-  if (added == RelNeighbour && (diff == 1 || diff == -1 || diff == 12 || diff == -12)) {
-    r = RelNeighbour;
+  const GameRule& game = m.Game;
+  if (game.AddedRelation != 0 &&
+      ((game.AddedRankSum != 0 && rankM + rankT == game.AddedRankSum) ||
+       (game.AddedAloneRank != 0 && rankM == game.AddedAloneRank) ||
+       (diff >= -12 && diff <= 12 && ((game.AddedRankSteps >> (diff + 12)) & 1) != 0))) {
+    r = game.AddedRelation;
   }
   return r;
 }

@@ -14,9 +14,12 @@ constexpr int32_t RelDownAlt = 0x04;      // M one below T, other colour
 constexpr int32_t RelDownColour = 0x08;   // M one below T, same colour, other suit
 constexpr int32_t RelUpSuitWrap = 0x10;   // M an Ace on a King, same suit
 constexpr int32_t RelDownAltWrap = 0x20;  // M a King on an Ace, other colour
-// Relations a game adds (m.Game.AddedRelation), overriding the six above:
-constexpr int32_t RelSum13 = 0x40;      // ranks add up to 13, or M is a King
-constexpr int32_t RelNeighbour = 0x80;  // ranks one apart, Ace and King too
+// Relations a game adds (m.Game.AddedRelation and the ranks it names), overriding the six above:
+constexpr int32_t RelSum13 = 0x40;      // Pyramid 13: ranks add up to 13, or M is a King
+constexpr int32_t RelNeighbour = 0x80;  // ranks some steps apart (Pyramid +1 -1: one, or Ace-King)
+
+// The AddedRankSteps bit of a step d (target rank less moving rank, -12..12).
+constexpr int32_t RankStep(int d) { return int32_t{1} << (d + 12); }
 
 // The relation of moving card m to target card t; 0 when either is face down or no card.
 int32_t CardRelation(const Model& m, int32_t moving, int32_t target);

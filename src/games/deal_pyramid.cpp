@@ -21,7 +21,10 @@ struct PyramidShape {
   const char* title;
   int32_t stockLeft;
   int32_t wasteLeft;
-  int32_t wasteBuild;    // RelSum13 or RelNeighbour
+  int32_t wasteBuild;  // RelSum13 or RelNeighbour, the relation the game adds
+  int32_t rankSum;     // which ranks it joins (see GameRule)
+  int32_t aloneRank;
+  int32_t rankSteps;
   int32_t pyramidBuild;  // a pyramid card accepts a partner only in Pyramid 13
   int32_t pyramidCapacity;
   bool cellAndDiscard;
@@ -33,18 +36,25 @@ constexpr PyramidShape kPyramid13Shape{.pileCount = 32,
                                        .stockLeft = 250,
                                        .wasteLeft = 330,
                                        .wasteBuild = RelSum13,
+                                       .rankSum = 13,
+                                       .aloneRank = 13,  // a King goes by itself
+                                       .rankSteps = 0,
                                        .pyramidBuild = RelSum13,
                                        .pyramidCapacity = 2,
                                        .cellAndDiscard = true};
-constexpr PyramidShape kPyramidPlusMinusShape{.pileCount = 30,
-                                              .panelCount = 2,
-                                              .title = "Pyramid   +1 -1",
-                                              .stockLeft = 330,
-                                              .wasteLeft = 410,
-                                              .wasteBuild = RelNeighbour,
-                                              .pyramidBuild = 0,
-                                              .pyramidCapacity = 0,
-                                              .cellAndDiscard = false};
+constexpr PyramidShape kPyramidPlusMinusShape{
+    .pileCount = 30,
+    .panelCount = 2,
+    .title = "Pyramid   +1 -1",
+    .stockLeft = 330,
+    .wasteLeft = 410,
+    .wasteBuild = RelNeighbour,
+    .rankSum = 0,
+    .aloneRank = 0,
+    .rankSteps = RankStep(-12) | RankStep(-1) | RankStep(1) | RankStep(12),
+    .pyramidBuild = 0,
+    .pyramidCapacity = 0,
+    .cellAndDiscard = false};
 
 void DealPyramidShape(Model& m, const PyramidShape& shape) {
   BeginDeal(m, shape.pileCount, 52, shape.panelCount, 0, shape.title);
@@ -99,6 +109,9 @@ void DealPyramidShape(Model& m, const PyramidShape& shape) {
     m.Game.PairCell = kCell;
   }
   m.Game.AddedRelation = shape.wasteBuild;
+  m.Game.AddedRankSum = shape.rankSum;
+  m.Game.AddedAloneRank = shape.aloneRank;
+  m.Game.AddedRankSteps = shape.rankSteps;
   m.Game.ClearToWin = kPyramidCards;  // the stock, waste and cell may keep cards
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "games/deals.h"
 #include "model/model.h"
@@ -41,8 +42,18 @@ inline constexpr auto kGameEntries = std::to_array<GameEntry>({
     {"Pyramid   +1 -1", "Pyramid111", "Pyramid +1 -1", kPyramidPlusMinus, 1, DealPyramidPlusMinus},
 });
 
-// The entry that deals kind and variant, or nullptr when no entry does.
+// Adds a game that is dealt but not offered in the menu (a test's own game): dealing, the saved
+// table's check and everything else that finds an entry by kind and variant know it from then
+// on; the menu, the statistics and the tools' lists show only kGameEntries. Call it before any
+// table is dealt, from one thread.
+void RegisterGame(const GameEntry& entry);
+
+// The entry that deals kind and variant (a menu entry, else a registered game), or nullptr when
+// no entry does.
 const GameEntry* FindGameEntry(int32_t kind, int32_t variant);
+
+// The entry whose object name is name (a menu entry, else a registered game), or nullptr.
+const GameEntry* FindGameEntryNamed(std::string_view name);
 
 // The position of the entry that deals kind and variant in kGameEntries, or -1.
 int EntryIndex(int32_t kind, int32_t variant);

@@ -70,8 +70,14 @@ struct PileRule {
 // it beside them; it is not saved, so a restored table takes it from its game's deal routine.
 // Every field's zero means "the game has no such rule".
 struct GameRule {
-  // A relation that overrides the standard ones (RelSum13 or RelNeighbour).
+  // A relation that overrides the standard ones: the bit AddedRelation (RelSum13 or
+  // RelNeighbour) joins a moving card to a target when their ranks add up to AddedRankSum, when
+  // the moving card's rank is AddedAloneRank, or when the target's rank less the moving card's
+  // is a step d with bit d + 12 of AddedRankSteps set.
   int32_t AddedRelation = 0;
+  int32_t AddedRankSum = 0;
+  int32_t AddedAloneRank = 0;
+  int32_t AddedRankSteps = 0;
   // A lift limit: a run may hold at most 1 + the empty piles among LiftFirst..LiftLast cards,
   // and a run dropped on an empty pile among EmptyTargetFirst..EmptyTargetLast counts that pile
   // as one of them.

@@ -225,22 +225,15 @@ std::optional<GameStart> ParseStart(const std::string& line) {
   int autoplay = 0;
   if (!(in >> word >> start.entryName >> start.number >> autoplayWord >> autoplay) ||
       word != "game" || autoplayWord != "autoplay" || (autoplay != 0 && autoplay != 1) ||
-      EntryNamed(start.entryName) == nullptr) {
+      FindGameEntryNamed(start.entryName) == nullptr) {
     return std::nullopt;
   }
   start.autoplay = autoplay == 1;
   return start;
 }
 
-const GameEntry* EntryNamed(const std::string& name) {
-  for (const GameEntry& entry : kGameEntries) {
-    if (name == entry.Name) return &entry;
-  }
-  return nullptr;
-}
-
 std::optional<Model> DealStart(const GameStart& start) {
-  const GameEntry* entry = EntryNamed(start.entryName);
+  const GameEntry* entry = FindGameEntryNamed(start.entryName);
   if (entry == nullptr) return std::nullopt;
   Model m = FreshDeal(entry->Kind, entry->Variant, start.number);
   m.AutoplayOn = start.autoplay;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "soak/golf.h"
 #include "soak/soak_game.h"
 #include "soak/state_reload.h"
 
@@ -34,6 +35,7 @@ int Replay(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  RegisterGame(kGolfEntry);
   if (argc == 3 && std::string(argv[1]) == "--replay") return Replay(argv[2]);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "games/menu.h"
+#include "games/new_game.h"
+#include "soak/golf.h"
 #include "soak/soak_game.h"
 #include "soak/state_reload.h"
 
@@ -68,13 +70,13 @@ TEST_P(SoakEntry, RandomPlayKeepsTheTableSound) {
             << total.historyChecks << " whole-history checks, " << total.reloads
             << " reloads, longest history " << total.longestHistory << ", foundation cards "
             << total.foundationCards << ", Spider suits removed " << total.suitsRemoved << "\n";
-  // The player gets somewhere: moves are made, and cards reach the foundations (Spider: whole
-  // suits leave) in the games that have them.
+  // The player gets somewhere: moves are made, and cards reach the foundations in the games that
+  // have them (and in one-suit Spider, whole suits leave).
   EXPECT_GT(total.moves, total.gestures / 4);
-  if (entry.Kind == kSpider && entry.Variant == 1) {
+  if (std::string(entry.Name) == "Spider11") {
     EXPECT_GT(total.suitsRemoved, 0);
   }
-  if (entry.Kind != kSpider && entry.Kind != kPyramid13 && entry.Kind != kPyramidPlusMinus) {
+  if (FreshDeal(entry.Kind, entry.Variant, 1).FoundationMask != 0) {
     EXPECT_GT(total.foundationCards, 2 * games);
   }
 }
@@ -97,15 +99,18 @@ TEST_P(SoakEntry, LongGamesKeepEveryRecordUndoable) {
   }
   std::cout << entry.Name << ": " << total.actions << " actions, longest history "
             << total.longestHistory << "\n";
-  // The Pyramids run out of moves long before; every other game fills the history.
-  if (entry.Kind != kPyramid13 && entry.Kind != kPyramidPlusMinus) {
+  // Where every move is for good (the Pyramids, Golf) the moves run out long before; every
+  // other game fills the history.
+  const std::string name = entry.Name;
+  if (name != "Pyramid131" && name != "Pyramid111" && name != kGolfEntry.Name) {
     EXPECT_EQ(total.longestHistory, kHistorySize);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEntries, SoakEntry, testing::ValuesIn(kGameEntries),
-                         [](const testing::TestParamInfo<GameEntry>& info) {
-                           return std::string(info.param.Name);
-                         });
+std::string EntryName(const testing::TestParamInfo<GameEntry>& info) { return info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(AllEntries, SoakEntry, testing::ValuesIn(kGameEntries), EntryName);
+// A game outside the menu, registered by the test's main: one deal routine and one row.
+INSTANTIATE_TEST_SUITE_P(Registered, SoakEntry, testing::Values(kGolfEntry), EntryName);
 
 }  // namespace

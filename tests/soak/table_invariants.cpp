@@ -39,14 +39,15 @@ void CheckCardPlaces(const Model& m, std::vector<std::string>& faults) {
     if (seen[card] > 1) faults.push_back("card " + std::to_string(card) + " lies in two places");
     if (seen[card] == 0) {
       ++missing;
-      if (m.GameKind != kSpider) faults.push_back("card " + std::to_string(card) + " vanished");
+      if (!m.Game.RemovesFinishedSuits)
+        faults.push_back("card " + std::to_string(card) + " vanished");
       if (m.Sprites[card].Top != ParkTop) {
         faults.push_back("removed card " + std::to_string(card) + " is not parked");
       }
     }
   }
-  if (m.GameKind == kSpider && missing % 13 != 0) {
-    faults.push_back(std::to_string(missing) + " cards left a Spider table, not whole suits");
+  if (m.Game.RemovesFinishedSuits && missing % 13 != 0) {
+    faults.push_back(std::to_string(missing) + " cards left the table, not whole suits");
   }
 }
 
