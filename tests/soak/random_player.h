@@ -63,10 +63,6 @@ std::optional<Model> DealStart(const GameStart& start);
 // The menu entry with the object name `name` (e.g. "Spider1"), or nullptr.
 const GameEntry* EntryNamed(const std::string& name);
 
-// The card sprite the view finds under a table point: visible, above the off-table line, and
-// stacked highest among those whose rectangle holds the point; 0 when none does.
-int CardUnder(const Model& m, Point p);
-
 // A seed made from a text (a name, a file's bytes), the same on every platform.
 uint64_t SeedOf(std::string_view text);
 
