@@ -150,3 +150,9 @@ void CardMouseUp(Model& m, Screen& screen) {
   CarryOutDrop(m, screen, target);
   m.DragCard = 0;
 }
+
+void EndPress(Model& m, Screen& screen) {
+  if (m.DragCard > 0) CardMouseUp(m, screen);
+  m.DragCard = 0;
+  m.Sprites[DragSprite].Visible = false;
+}
