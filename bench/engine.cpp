@@ -1,6 +1,6 @@
 // The engine on real deals: a hint press, autoplay, undo and redo, NewGame for every game entry
-// and a seeded random game. Every case runs with a Screen that never waits, so the figures are
-// the engine's own work.
+// and a seeded random game (the soak's player, its actions chosen before the clock runs). Every
+// case runs with a Screen that never waits, so the figures are the engine's own work.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,94 +9,23 @@
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/autoplay.h"
 #include "engine/card_sprites.h"
 #include "engine/hint.h"
 #include "engine/history.h"
-#include "engine/mouse.h"
 #include "engine/piles.h"
-#include "engine/stock.h"
 #include "games/menu.h"
 #include "games/new_game.h"
+#include "soak/random_player.h"
 #include "state/state_directory.h"
 #include "state/state_file.h"
 
 namespace {
 
 constexpr int kGameNumber = 4711;
-constexpr int kClientWidth = 1920;
-constexpr int kClientHeight = 1080;
 constexpr int kHistoryDepth = 1000;
-
-// A seeded player: every action is one a player could take with the mouse or the menu.
-class RandomPlayer {
- public:
-  explicit RandomPlayer(uint32_t seed) : state_(seed) {}
-
-  void Act(Model& m, Screen& screen) {
-    switch (Below(8)) {
-      case 0:
-      case 1:
-      case 2:
-        return PlayHint(m, screen);
-      case 3:
-        return DragAnyCard(m, screen);
-      case 4:
-        return ClickStock(m, screen);
-      case 5:
-        return DealFromReserve(m, screen);
-      case 6:
-        return UndoMove(m, screen);
-      default:
-        return RedoMove(m, screen);
-    }
-  }
-
- private:
-  int Below(int n) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return static_cast<int>((state_ >> 8) % static_cast<uint32_t>(n));
-  }
-
-  // Press on the card, drag it so it lies where pile t's next card goes, release.
-  static void Drag(Model& m, Screen& screen, int card, int t) {
-    const Sprite& s = m.Sprites[card];
-    CardMouseDown(m, screen, card, false, Point{5, 5}, Point{s.Left + 5, s.Top + 5});
-    const PileRule& r = m.PileRules[t];
-    const Point to{r.Left + m.DragAnchor.X, r.Top + r.FanStep + m.DragAnchor.Y};
-    CardMouseMove(m, screen, true, to, kClientWidth, kClientHeight);
-    CardMouseUp(m, screen);
-  }
-
-  void PlayHint(Model& m, Screen& screen) {
-    const HintMove h = FindHint(m);
-    if (h.Source != 0) Drag(m, screen, CardIdOf(h.Card), h.Target);
-  }
-
-  void DragAnyCard(Model& m, Screen& screen) {
-    const int p = 1 + Below(GamePiles(m));
-    if (CountOf(m, p) == 0) return;
-    Drag(m, screen, CardIdOf(SlotOf(m, p, 1 + Below(CountOf(m, p)))), 1 + Below(GamePiles(m)));
-  }
-
-  // The first stock with a face-down card deals; with none, the empty stocks turn over.
-  static void ClickStock(Model& m, Screen& screen) {
-    for (int p = 1; p <= GamePiles(m); ++p) {
-      if (m.PileRules[p].DealLink == 0 || TopOf(m, p) >= 0) continue;
-      const int card = CardIdOf(TopOf(m, p));
-      const Sprite& s = m.Sprites[card];
-      CardMouseDown(m, screen, card, false, Point{5, 5}, Point{s.Left + 5, s.Top + 5});
-      CardMouseUp(m, screen);
-      return;
-    }
-    for (int i = 0; i < m.PanelCount && i < kPlaceholderCount; ++i) {
-      EmptyStockMouseDown(m, screen, i);
-    }
-  }
-
-  uint32_t state_;
-};
 
 const GameEntry& Entry(int32_t kind, int32_t variant) { return *FindGameEntry(kind, variant); }
 
@@ -177,9 +106,10 @@ void AutoplayFreeCell(benchmark::State& state) {
 Model PlayedSolDouble(int records) {
   Model m = Deal(Entry(kSolDouble, 1));
   SilentScreen screen;
-  RandomPlayer player(17);
-  for (int action = 0; action < 200 * records && m.HistoryTop < records; ++action) {
-    player.Act(m, screen);
+  RandomPlayer player(17, nullptr, GestureMix::LongHistory());
+  std::vector<Action> log;
+  for (int gesture = 0; gesture < 100 * records && m.HistoryTop < records; ++gesture) {
+    player.PlayGesture(m, screen, log);
   }
   m.HistoryEnd = m.HistoryTop;
   return m;
@@ -273,17 +203,22 @@ void DecodeFullHistory(benchmark::State& state) {
 
 constexpr int kRandomActions = 1000;
 
+// kRandomActions actions of the seeded player from the entry's deal, autoplay on; the timed loop
+// replays them, so the player's own choosing is not counted.
 void RandomGame(benchmark::State& state, const GameEntry& entry) {
-  const Model start = Deal(entry);
+  Model start = Deal(entry);
+  start.AutoplayOn = true;
   SilentScreen screen;
+  std::vector<Action> actions;
   Model m = start;
+  RandomPlayer player(2024);
+  while (actions.size() < kRandomActions) player.PlayGesture(m, screen, actions);
+  actions.resize(kRandomActions);
   for (auto _ : state) {
     state.PauseTiming();
     m = start;
-    m.AutoplayOn = true;
-    RandomPlayer player(2024);
     state.ResumeTiming();
-    for (int action = 0; action < kRandomActions; ++action) player.Act(m, screen);
+    for (const Action& action : actions) ApplyAction(m, screen, action);
   }
   state.counters["moves"] = m.MoveCount;
   state.SetItemsProcessed(state.iterations() * kRandomActions);

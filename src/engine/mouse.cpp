@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/card_sprites.h"
+#include "engine/hit_test.h"
 #include "engine/moves.h"
 #include "engine/piles.h"
 #include "engine/relations.h"
@@ -13,10 +14,9 @@ namespace {
 
 constexpr int kLiftOffset = 5;
 
-// A card sprite on the table: shown and not parked below it.
-bool OnTable(const Model& m, int card) {
-  return card >= 1 && card <= m.CardCount && card <= kMaxCardId && m.Sprites[card].Visible &&
-         m.Sprites[card].Top < kOffTableTop;
+// A card of the game whose sprite is on the table.
+bool CardOnTable(const Model& m, int card) {
+  return card >= 1 && card <= m.CardCount && card <= kMaxCardId && OnTable(m.Sprites[card]);
 }
 
 bool Between(int v, int low, int high) { return v >= low && v <= high; }
@@ -28,7 +28,7 @@ void Peek(Model& m, Point pointer) {
   int bestTop = 0;
   for (int c = 1; c <= m.CardCount && c <= kMaxCardId; ++c) {
     const Sprite& s = m.Sprites[c];
-    if (OnTable(m, c) && Between(pointer.X, s.Left, s.Left + s.Width) &&
+    if (CardOnTable(m, c) && Between(pointer.X, s.Left, s.Left + s.Width) &&
         Between(pointer.Y, s.Top, s.Top + s.Height) && s.Top > bestTop) {
       chosen = c;
       bestTop = s.Top;
@@ -99,7 +99,7 @@ void CardMouseDown(Model& m, Screen&, int card, bool rightButton, Point inSprite
   if (m.DragCard > 0) return;
   m.DragAnchor = inSprite;
   m.DragCard = 0;
-  if (!OnTable(m, card)) return;
+  if (!CardOnTable(m, card)) return;
   switch (CheckPickUp(m, card)) {
     case PickUp::Nothing:
       return;
@@ -149,4 +149,10 @@ void CardMouseUp(Model& m, Screen& screen) {
   }
   CarryOutDrop(m, screen, target);
   m.DragCard = 0;
+}
+
+void EndPress(Model& m, Screen& screen) {
+  if (m.DragCard > 0) CardMouseUp(m, screen);
+  m.DragCard = 0;
+  m.Sprites[DragSprite].Visible = false;
 }

@@ -18,3 +18,8 @@ void CardMouseMove(Model& m, Screen& screen, bool leftHeld, Point pointer, int c
 // A release of any button: ends a peek, deals from a pressed stock, or drops the dragged
 // run where it lies (or sends it back).
 void CardMouseUp(Model& m, Screen& screen);
+
+// Ends whatever press is under way, as letting go of the mouse would: a lifted run is released
+// where it lies (dropped on a pile that takes it, or sent back), a pending press on a face-down
+// card is forgotten without dealing, and a peek ends. With no press under way nothing changes.
+void EndPress(Model& m, Screen& screen);

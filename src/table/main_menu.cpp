@@ -51,18 +51,19 @@ QString EntryText(const GameEntry& entry) {
 // While a card is held the bar ignores its Alt+letter mnemonics too, as every command does.
 class NoMnemonicsWhileACardIsHeld : public QObject {
  public:
-  NoMnemonicsWhileACardIsHeld(QObject* bar, const Model& m) : QObject(bar), m_(m) {
+  NoMnemonicsWhileACardIsHeld(QObject* bar, std::function<bool()> commandsMayRun)
+      : QObject(bar), commandsMayRun_(std::move(commandsMayRun)) {
     bar->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
     const QEvent::Type type = event->type();
-    return m_.DragCard != 0 && (type == QEvent::Shortcut || type == QEvent::KeyPress);
+    return (type == QEvent::Shortcut || type == QEvent::KeyPress) && !commandsMayRun_();
   }
 
  private:
-  const Model& m_;
+  std::function<bool()> commandsMayRun_;
 };
 
 }  // namespace
@@ -71,13 +72,15 @@ void TForm1::buildMainMenu() {
   auto* bar = new ItemFontMenuBar(this);
   setMenuBar(bar);
   bar->setObjectName("MainMenu1");
-  new NoMnemonicsWhileACardIsHeld(bar, m_);
-
-  // Commands that do not go through play() still do nothing while a card is held, as play()
-  // does, so a key pressed in the middle of a drag never acts.
-  auto unlessCardHeld = [this](std::function<void()> command) {
-    return [this, command = std::move(command)] {
-      if (m_.DragCard == 0) command();
+  // Commands that do not go through play() ask the engine as play() does, so a key pressed in
+  // the middle of a drag never acts.
+  auto commandsMayRun = [this] {
+    return GateCommand(m_, Command::Play, playing_) == CommandGate::Run;
+  };
+  new NoMnemonicsWhileACardIsHeld(bar, commandsMayRun);
+  auto unlessCardHeld = [commandsMayRun](std::function<void()> command) {
+    return [commandsMayRun, command = std::move(command)] {
+      if (commandsMayRun()) command();
     };
   };
 
@@ -98,7 +101,7 @@ void TForm1::buildMainMenu() {
     action->setCheckable(true);
     dealt->addAction(action);
     connect(action, &QAction::triggered, this, [this, &entry, markDealtGame] {
-      play([&entry](Model& m, Screen& screen) { ChooseGame(m, screen, entry); });
+      play([&entry](Model& m, Screen& screen) { ChooseGame(m, screen, entry); }, Command::NewDeal);
       markDealtGame();  // also when a held card made play() refuse
     });
   }
@@ -109,17 +112,19 @@ void TForm1::buildMainMenu() {
   QAction* newGame = game->addAction("&New Game");
   newGame->setObjectName("NewGame1");
   newGame->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
-  connect(newGame, &QAction::triggered, this, [this] { play(New1Click); });
+  connect(newGame, &QAction::triggered, this, [this] { play(New1Click, Command::NewDeal); });
   QAction* select = game->addAction("&Select Game");
   select->setObjectName("SelectGame1");
   select->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(select, &QAction::triggered, this, [this] {
-    play([this](Model& m, Screen& screen) { SelectGame(this, m, screen, gameNumbers_); });
+    play([this](Model& m, Screen& screen) { SelectGame(this, m, screen, gameNumbers_); },
+         Command::NewDeal);
   });
   QAction* restart = game->addAction("&Restart Game");
   restart->setObjectName("RestartGame1");
   restart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  connect(restart, &QAction::triggered, this, [this] { play(RestartGame1Click); });
+  connect(restart, &QAction::triggered, this,
+          [this] { play(RestartGame1Click, Command::NewDeal); });
   autoplay_ = game->addAction("&Autoplay");
   autoplay_->setObjectName("Autoplay1");
   autoplay_->setCheckable(true);
@@ -154,7 +159,7 @@ void TForm1::buildMainMenu() {
   connect(exit, &QAction::triggered, this, unlessCardHeld([this] { close(); }));
 
   buildViewMenu(bar);
-  AddFullScreenItem(this, [this] { return m_.DragCard == 0; });
+  AddFullScreenItem(this, commandsMayRun);
 
   QMenu* help = bar->addMenu("&Help");
   help->setObjectName("Help1");

@@ -73,8 +73,13 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   }
 }
 
-void TForm1::play(const std::function<void(Model&, Screen&)>& handler) {
-  if (m_.DragCard != 0) return;
+void TForm1::play(const std::function<void(Model&, Screen&)>& handler, Command command) {
+  const CommandGate gate = GateCommand(m_, command, playing_);
+  if (gate == CommandGate::Refuse || gate == CommandGate::AfterCommand) return;
+  if (gate == CommandGate::EndPressFirst) {
+    EndPress(m_, view_->screen());
+    view_->repaintChanges();  // not left showing while Select Game asks
+  }
   ++playing_;
   handler(m_, view_->screen());
   --playing_;
@@ -124,16 +129,13 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 bool TForm1::FormClose() {
-  // Saving halfway through a command would keep a table caught mid-animation.
-  if (playing_ > 0) {
+  const CommandGate gate = GateCommand(m_, Command::Close, playing_);
+  if (gate == CommandGate::AfterCommand) {
     closeAfterPlay_ = true;
     return false;
   }
-  // No drag is in progress in a saved table: a lifted run is released where it is (dropped or
-  // sent back), a pending stock press is forgotten, a peek ends.
-  if (m_.DragCard > 0) CardMouseUp(m_, view_->screen());
-  m_.DragCard = 0;
-  m_.Sprites[DragSprite].Visible = false;
+  // No press is under way in a saved table.
+  if (gate == CommandGate::EndPressFirst) EndPress(m_, view_->screen());
   view_->repaintChanges();
   if (!stateFile_) return true;
   writer_->settle();  // an older table written after this save would win

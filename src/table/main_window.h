@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/command_gate.h"
 #include "model/model.h"
 #include "table/game_number_dialog.h"
 #include "table/window_screen.h"
@@ -35,9 +36,10 @@ class TForm1 : public QMainWindow {
   StatisticsKeeper& statistics() { return *statistics_; }
 
   // Runs a handler of the engine on the model, then shows what it changed: the table, the
-  // title button, the DEAL item and the autoplay switch. Commands that arrive while a card
-  // is held by the mouse are ignored, so they cannot pull a pile from under the lifted run.
-  void play(const std::function<void(Model&, Screen&)>& handler);
+  // title button, the DEAL item and the autoplay switch. The engine's GateCommand decides
+  // first: commands that arrive while a card is held by the mouse are ignored, so they cannot
+  // pull a pile from under the lifted run, and a new deal ends a peek before it starts.
+  void play(const std::function<void(Model&, Screen&)>& handler, Command command = Command::Play);
 
   // The View choice is read from the settings file (Fit to Window when it holds none) and each
   // later choice is stored there. Without this call (the tests' default) the table starts at

@@ -1,4 +1,4 @@
-// Where sprites and placeholders lie on the table view, and which one lies under a point.
+// Where sprites and placeholders lie on the table view, and which one lies under a view point.
 // The model keeps client coordinates in which the tool bar covers y 0..28; the view starts
 // below the tool bar, so model point (x, y) shows at view point (x, y - kToolBarHeight).
 #pragma once
@@ -7,17 +7,14 @@
 #include <QPointF>
 #include <QRect>
 
+#include "engine/hit_test.h"
 #include "model/model.h"
 
-// A placeholder is a bordered panel; its picture sits inside the border.
-constexpr int kPlaceholderWidth = 74;
-constexpr int kPlaceholderHeight = 99;
+// A placeholder is a bordered panel (kPlaceholderWidth x kPlaceholderHeight); its picture sits
+// inside the border.
 constexpr int kPlaceholderBorder = 2;
 constexpr int kPlaceholderPictureWidth = 70;
 constexpr int kPlaceholderPictureHeight = 95;
-
-// A sprite is drawn and can be hit only when it is visible and not parked off the table.
-inline bool OnTable(const Sprite& s) { return s.Visible && s.Top < kOffTableTop; }
 
 inline QRect ViewRect(const Sprite& s) {
   return QRect(s.Left, s.Top - kToolBarHeight, s.Width, s.Height);
@@ -29,18 +26,10 @@ inline QRect ViewRect(const Placeholder& p) {
 
 inline Point ModelPoint(QPoint view) { return Point{view.x(), view.y() + kToolBarHeight}; }
 
-// The card (1..CardCount) whose sprite lies uppermost under model point p, among the
-// visible sprites that are not parked; 0 when no card lies there. The DragSprite never counts.
-int CardUnder(const Model& m, Point p);
-
-// The first visible placeholder whose panel holds model point p, or -1.
-int PlaceholderUnder(const Model& m, Point p);
-
 class ViewTransform;
 
-// The card, or the placeholder, drawn under a view point: the same choice as CardUnder and
-// PlaceholderUnder, made on the device pixels each is drawn on, so a press at a fan's edge takes
-// the card seen there at any scale. At the game's own size and a whole view point it is the
-// choice CardUnder makes at that point.
+// The card, or the placeholder, drawn under a view point: the engine's CardDrawnOn and
+// PlaceholderDrawnOn at the device pixel under it. At the game's own size and a whole view
+// point it is the choice CardUnder makes at that point.
 int CardDrawnAt(const Model& m, const ViewTransform& t, QPointF view);
 int PlaceholderDrawnAt(const Model& m, const ViewTransform& t, QPointF view);

@@ -93,10 +93,10 @@ void TForm1::buildToolBar() {
   titlos_->setFont(titleFont);
 
   connect(endprogr, &QToolButton::clicked, this, &QWidget::close);
-  connect(newgame, &QToolButton::clicked, this, [this] { play(New1Click); });
+  connect(newgame, &QToolButton::clicked, this, [this] { play(New1Click, Command::NewDeal); });
   connect(fanariAutoplay_, &QToolButton::clicked, this, [this] { play(Autoplay1Click); });
   connect(fanariRed_, &QToolButton::clicked, this, [this] { play(Autoplay1Click); });
-  connect(fanariGreen_, &QToolButton::clicked, this, [this] { play(New1Click); });
+  connect(fanariGreen_, &QToolButton::clicked, this, [this] { play(New1Click, Command::NewDeal); });
   connect(redo, &QToolButton::clicked, this, [this] { play(RedoMove); });
   connect(undo, &QToolButton::clicked, this, [this] { play(UndoMove); });
   connect(nextmove, &QToolButton::clicked, this, [this] { play(NextMove); });

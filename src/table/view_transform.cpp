@@ -19,21 +19,15 @@ Point ViewTransform::modelPoint(QPointF view) const {
                static_cast<int32_t>(std::lround(at.y())) + kToolBarHeight};
 }
 
-int ViewTransform::deviceX(int layoutX) const {
-  return static_cast<int>(std::lround((layoutX * fit_.Scale + fit_.OffsetX) * dpr_));
-}
+int ViewTransform::deviceX(int layoutX) const { return grid().X(layoutX); }
 
-int ViewTransform::deviceY(int layoutY) const {
-  return static_cast<int>(std::lround((layoutY * fit_.Scale + fit_.OffsetY) * dpr_));
-}
+int ViewTransform::deviceY(int layoutY) const { return grid().Y(layoutY); }
 
 QPointF ViewTransform::drawAt(QPoint layout) const {
   return QPointF(deviceX(layout.x()) / dpr_, deviceY(layout.y()) / dpr_);
 }
 
-int ViewTransform::deviceLength(int layoutLength) const {
-  return static_cast<int>(std::lround(layoutLength * fit_.Scale * dpr_));
-}
+int ViewTransform::deviceLength(int layoutLength) const { return grid().Length(layoutLength); }
 
 QRect ViewTransform::deviceRect(const QRect& layout) const {
   return QRect(deviceX(layout.x()), deviceY(layout.y()), deviceLength(layout.width()),

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include "engine/hit_test.h"
 #include "engine/table_extent.h"
 #include "model/model.h"
 
@@ -20,6 +21,8 @@ class ViewTransform {
   qreal scale() const { return fit_.Scale; }
   qreal devicePixelRatio() const { return dpr_; }
   const ViewFit& fit() const { return fit_; }
+  // The device pixels pictures are placed on, as the engine's hit tests count them.
+  DeviceGrid grid() const { return DeviceGrid{fit_, dpr_}; }
   // Scale 1 at offset 0: the game's own layout, drawn and hit exactly as it always was.
   bool identity() const { return fit_ == ViewFit{}; }
 

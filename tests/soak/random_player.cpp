@@ -7,6 +7,7 @@
 #include "engine/autoplay.h"
 #include "engine/hint.h"
 #include "engine/history.h"
+#include "engine/hit_test.h"
 #include "engine/mouse.h"
 #include "engine/piles.h"
 #include "engine/relations.h"
@@ -17,19 +18,10 @@ namespace {
 
 constexpr int kJitter = 12;  // how far a drop may miss the place of a pile's next card
 
-bool OnTable(const Model& m, int card) {
-  const Sprite& s = m.Sprites[card];
-  return s.Visible && s.Top < kOffTableTop;
-}
-
-bool Holds(const Sprite& s, Point p) {
-  return p.X >= s.Left && p.X < s.Left + s.Width && p.Y >= s.Top && p.Y < s.Top + s.Height;
-}
-
 std::vector<int> CardsOnTable(const Model& m) {
   std::vector<int> cards;
   for (int c = 1; c <= m.CardCount && c <= kMaxCardId; ++c) {
-    if (OnTable(m, c)) cards.push_back(c);
+    if (OnTable(m.Sprites[c])) cards.push_back(c);
   }
   return cards;
 }
@@ -238,17 +230,6 @@ std::optional<Model> DealStart(const GameStart& start) {
   Model m = FreshDeal(entry->Kind, entry->Variant, start.number);
   m.AutoplayOn = start.autoplay;
   return m;
-}
-
-int CardUnder(const Model& m, Point p) {
-  int found = 0;
-  for (int c = 1; c <= m.CardCount && c <= kMaxCardId; ++c) {
-    if (OnTable(m, c) && Holds(m.Sprites[c], p) &&
-        (found == 0 || m.Sprites[c].Stack > m.Sprites[found].Stack)) {
-      found = c;
-    }
-  }
-  return found;
 }
 
 std::optional<PlayedGame> ParsePlayedGame(const std::vector<std::string>& lines) {

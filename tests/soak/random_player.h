@@ -60,9 +60,6 @@ std::optional<GameStart> ParseStart(const std::string& line);
 // The fresh table of the start line, autoplay switched as it says; nullopt for an unknown entry.
 std::optional<Model> DealStart(const GameStart& start);
 
-// The card sprite the view finds under a table point: visible, above the off-table line, and
-// stacked highest among those whose rectangle holds the point; 0 when none does.
-int CardUnder(const Model& m, Point p);
 
 // A seed made from a text (a name, a file's bytes), the same on every platform.
 uint64_t SeedOf(std::string_view text);
