@@ -8,8 +8,8 @@ CommandGate GateCommand(const Model& m, Command command, int commandsUnderWay) {
     case Command::Play:
       return cardHeld ? CommandGate::Refuse : CommandGate::Run;
     case Command::NewDeal:
-      if (cardHeld) return CommandGate::Refuse;
-      return peeking ? CommandGate::EndPressFirst : CommandGate::Run;
+      // The table the press was made on is about to go: the press ends as a release would.
+      return cardHeld || peeking ? CommandGate::EndPressFirst : CommandGate::Run;
     case Command::Close:
       // Saving halfway through a command would keep a table caught mid-animation; a press is
       // never saved.

@@ -18,7 +18,7 @@ enum class Command {
 enum class CommandGate {
   Run,            // now
   EndPressFirst,  // once the press under way has ended (EndPress)
-  Refuse,         // not at all: a card is held by the mouse, and no command pulls it away
+  Refuse,         // not at all: a card is held by the mouse, and only a new table ends that
   AfterCommand,   // when the command under way (waiting in a dialog of its own) has finished
 };
 

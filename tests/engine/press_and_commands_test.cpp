@@ -83,7 +83,7 @@ TEST_F(Press, EndingItEndsAPeekAndLeavesAnIdleTableAlone) {
   EXPECT_TRUE(m == idle);
 }
 
-TEST_F(Press, TheGateRefusesCommandsUnderAHeldCardAndEndsAPeekBeforeANewDeal) {
+TEST_F(Press, TheGateRefusesCommandsUnderAHeldCardAndEndsAnyPressBeforeANewDeal) {
   using enum CommandGate;
   struct Case {
     const char* state;
@@ -92,8 +92,10 @@ TEST_F(Press, TheGateRefusesCommandsUnderAHeldCardAndEndsAPeekBeforeANewDeal) {
   } cases[] = {
       {"idle", [] {}, Run, Run, Run, AfterCommand},
       {"peek", [this] { PeekAtColumn(); }, Run, EndPressFirst, EndPressFirst, AfterCommand},
-      {"run lifted", [this] { LiftRunTo(700, 500); }, Refuse, Refuse, EndPressFirst, AfterCommand},
-      {"stock pressed", [this] { PressStock(); }, Refuse, Refuse, EndPressFirst, AfterCommand},
+      {"run lifted", [this] { LiftRunTo(700, 500); }, Refuse, EndPressFirst, EndPressFirst,
+       AfterCommand},
+      {"stock pressed", [this] { PressStock(); }, Refuse, EndPressFirst, EndPressFirst,
+       AfterCommand},
   };
   const Model start = m;
   for (const Case& c : cases) {

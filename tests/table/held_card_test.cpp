@@ -1,5 +1,5 @@
-// A card held by the mouse is never pulled from under it by a command, a deal ends any peek,
-// and a dragged card stays within the table.
+// A card held by the mouse is never pulled from under it by a command on the table, a new deal
+// ends any press first, and a dragged card stays within the table.
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,17 +20,15 @@ class HeldCard : public TableWindow {
   int liftable() { return TopCard(m(), 7); }
 };
 
-TEST_F(HeldCard, MenuAndToolBarCommandsWaitWhileACardIsHeld) {
+TEST_F(HeldCard, CommandsOnTheTableWaitWhileACardIsHeld) {
   const QPoint stock = onCard(TopCard(m(), 5));
   struct Hold {
     const char* what;
     QPoint at;
   };
   const Hold holds[] = {{"a lifted run", onCard(liftable())}, {"a pressed stock", stock}};
-  const char* actions[] = {"Sol11",     "SelectGame1",    "RestartGame1",
-                           "Autoplay1", "UndoBackspace1", "DEAL"};
-  const char* buttons[] = {"NEWGAME", "FANARI_AUTOPLAY", "FANARI_GREEN", "REDOBUT",
-                           "UNDOBUT", "NEXTMOVE",        "TITLOS"};
+  const char* actions[] = {"Autoplay1", "UndoBackspace1", "DEAL"};
+  const char* buttons[] = {"FANARI_AUTOPLAY", "REDOBUT", "UNDOBUT", "NEXTMOVE", "TITLOS"};
   for (const Hold& hold : holds) {
     press(hold.at);
     moveTo(hold.at + QPoint(200, 150));
@@ -44,7 +42,6 @@ TEST_F(HeldCard, MenuAndToolBarCommandsWaitWhileACardIsHeld) {
       button(name)->click();
       EXPECT_TRUE(m() == held) << name << " during " << hold.what;
     }
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Select Game asked nothing";
     release(hold.at + QPoint(200, 150));
     EXPECT_EQ(m().DragCard, 0);
   }

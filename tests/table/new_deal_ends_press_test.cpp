@@ -1,9 +1,11 @@
-// New, Restart, Select Game and the game entries end a peek before they start, also when Select
-// Game is cancelled or a different game is dealt; a card held by the mouse keeps them waiting.
+// New, Restart, Select Game and the game entries end any press before they start (a peek, a
+// lifted run, a pressed stock), also when Select Game is cancelled or a different game is dealt.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
+#include "games/new_game.h"
 #include "table_window_fixture.h"
 
 namespace {
@@ -54,20 +56,37 @@ TEST_F(NewDealDuringAPress, AGameEntryEndsAPeekAndDealsItsGame) {
   EXPECT_TRUE(m() == after) << "the late release changes nothing";
 }
 
-TEST_F(NewDealDuringAPress, AHeldCardIsNotPulledAwayAndItsReleaseStillEndsIt) {
-  const int card = TopCard(m(), 7);
-  const QPoint at = onCard(card);
-  press(at);
-  ASSERT_EQ(m().DragCard, card);
-  for (const char* name : {"NewGame1", "RestartGame1", "SelectGame1", "Spider1"}) {
-    action(name)->trigger();
-    EXPECT_EQ(m().DragCard, card) << name;
-    EXPECT_EQ(m().GameKind, kSol) << name;
+TEST_F(NewDealDuringAPress, AHeldCardIsLetGoBeforeTheNewTable) {
+  struct Case {
+    const char* command;
+    std::function<QPoint()> hold;
+    int32_t kind;  // dealt by the command
+  };
+  const Case cases[] = {
+      {"NewGame1", [this] { return onCard(TopCard(m(), 7)); }, kSol},
+      {"RestartGame1", [this] { return onCard(TopCard(m(), 5)); }, kSol},  // the stock
+      {"Spider1", [this] { return onCard(TopCard(m(), 7)); }, kSpider},
+      {"Sol11", [this] { return onCard(TopCard(m(), 5)); }, kSol},
+  };
+  for (const Case& c : cases) {
+    deal("Sol11", 4711);
+    const QPoint at = c.hold();
+    press(at);
+    moveTo(at + QPoint(120, 90));
+    ASSERT_NE(m().DragCard, 0) << c.command;
+    action(c.command)->trigger();
+    EXPECT_EQ(m().DragCard, 0) << c.command;
+    EXPECT_EQ(m().GameKind, c.kind) << c.command;
+    EXPECT_EQ(Layout(m()), Layout(FreshDeal(m().GameKind, m().GameVariant, m().GameNumber)))
+        << c.command << ": the new table as dealt";
+    for (int k = 1; k <= m().CardCount; ++k) {
+      EXPECT_NE(m().Sprites[k].Shows, Picture::Run) << c.command << ": no run picture left";
+    }
+    const Model after = m();
+    moveTo(at + QPoint(200, 150));
+    release(at + QPoint(200, 150));
+    EXPECT_TRUE(m() == after) << "the late drag and release change nothing after " << c.command;
   }
-  release(at);
-  EXPECT_EQ(m().DragCard, 0);
-  EXPECT_EQ(TopCard(m(), 7), card) << "sent back to its column";
-  EXPECT_TRUE(m().Sprites[card].Visible);
 }
 
 }  // namespace
