@@ -140,7 +140,13 @@ TEST_F(Keys, DoWhatTheirItemsDo) {
   EXPECT_FALSE(action("FullScreen1")->isChecked());
 }
 
-TEST_F(Keys, DoNothingWhileACardIsHeld) {
+// The keys of the commands that replace the table: they end a press first.
+bool DealsANewTable(const KeyOfItem& k) {
+  const std::string item = k.item;
+  return item == "NewGame1" || item == "SelectGame1" || item == "RestartGame1";
+}
+
+TEST_F(Keys, OnTheTableDoNothingWhileACardIsHeld) {
   action("Spider21")->trigger();
   const int card = TopCard(m(), 1);
   ASSERT_GT(card, 0);
@@ -150,6 +156,7 @@ TEST_F(Keys, DoNothingWhileACardIsHeld) {
   const Model held = m();
 
   for (const KeyOfItem& k : kKeys) {
+    if (DealsANewTable(k)) continue;
     SCOPED_TRACE(k.keys.toString().toStdString());
     cancelDialogsSoon();  // should the dialog open after all, the test goes on and fails
     key(k.keys);
@@ -172,6 +179,25 @@ TEST_F(Keys, DoNothingWhileACardIsHeld) {
 
   release(onCard(card) + QPoint(40, 60));
   EXPECT_EQ(m().DragCard, 0);
+}
+
+TEST_F(Keys, ThatDealANewTableEndAHeldCardFirst) {
+  for (const KeyOfItem& k : kKeys) {
+    if (!DealsANewTable(k)) continue;
+    SCOPED_TRACE(k.keys.toString().toStdString());
+    form_.activateWindow();  // back from the last key's dialog
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+    action("Spider21")->trigger();
+    const int card = TopCard(m(), 1);
+    press(onCard(card));
+    moveTo(onCard(card) + QPoint(40, 60));
+    ASSERT_EQ(m().DragCard, card);
+    cancelDialogsSoon();  // Select Game: asked, and cancelled
+    key(k.keys);
+    EXPECT_EQ(m().DragCard, 0);
+    EXPECT_NE(m().Sprites[card].Shows, Picture::Run) << "no run picture left behind";
+    release(onCard(card) + QPoint(40, 60));
+  }
 }
 
 // Ctrl+Q closes the window the way the Exit button does, so the table is saved.
