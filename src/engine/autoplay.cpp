@@ -1,5 +1,6 @@
 #include "engine/autoplay.h"
 
+#include "engine/card_sprites.h"
 #include "engine/moves.h"
 #include "engine/piles.h"
 #include "engine/relations.h"
@@ -23,10 +24,7 @@ bool AutoplayOneCard(Model& m, Screen& screen) {
     for (int t = 1; t <= piles; ++t) {
       if (!IsFoundation(m, t) || !FoundationTakes(m, t, c)) continue;
       SlideCard(m, screen, c, t);
-      PushCard(m, t, c);
-      m.PileRules[t].Top += m.PileRules[t].FanStep;
-      DropCards(m, s, 1);
-      m.PileRules[s].Top -= m.PileRules[s].FanStep;
+      PutCard(m, t, TakeCard(m, s));
       RecordMove(m, screen, s, t, 1);
       return true;
     }

@@ -15,6 +15,20 @@ void PlaceCard(Model& m, int32_t value, int32_t left, int32_t top) {
   BringToFront(m, c);
 }
 
+void PutCard(Model& m, int p, int32_t value) {
+  if (!IsPileIndex(p)) return;
+  PileRule& rule = m.PileRules[p];
+  rule.Top += rule.FanStep;
+  PlaceCard(m, value, rule.Left, rule.Top);
+  PushCard(m, p, value);
+}
+
+int32_t TakeCard(Model& m, int p) {
+  if (CountOf(m, p) == 0) return 0;
+  m.PileRules[p].Top -= m.PileRules[p].FanStep;
+  return PopCard(m, p);
+}
+
 void TurnCard(Model& m, int p, int j, bool faceUp) {
   const int c = CardIdOf(SlotOf(m, p, j));
   if (c == 0) return;

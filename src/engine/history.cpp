@@ -70,28 +70,21 @@ bool RedoFits(const Model& m, const Decoded& d) {
   return CountOf(m, d.from) >= d.count + (d.turned ? 1 : 0);
 }
 
-// One card from pile `from` to the next place of pile `to`: sprite, slots and both Tops.
+// One card from pile `from` to the next place of pile `to`: the top card of `from` leaves it and
+// `card`, read before any left (a run goes bottom first), is laid on `to`.
 void MoveOneCard(Model& m, Screen& screen, int32_t card, int from, int to) {
-  PileRule& target = m.PileRules[to];
-  PlaceCard(m, card, target.Left, target.Top + target.FanStep);
-  DropCards(m, from, 1);
-  PushCard(m, to, card);
-  target.Top += target.FanStep;
-  m.PileRules[from].Top -= m.PileRules[from].FanStep;
+  TakeCard(m, from);
+  PutCard(m, to, card);
   screen.repaint();
 }
 
 // Turns n cards over from the top of pile `from` onto pile `to`, at its Left and Top, face
 // up or down: the recycle and its undo.
 void TurnPileOver(Model& m, int from, int to, int n, bool faceUp) {
-  const int top = CountOf(m, from);
-  const PileRule& target = m.PileRules[to];
   for (int i = 1; i <= n; ++i) {
-    const int c = CardIdOf(SlotOf(m, from, top - i + 1));
-    PushCard(m, to, faceUp ? c : -c);
-    PlaceCard(m, faceUp ? c : -c, target.Left, target.Top);
+    const int c = CardIdOf(TakeCard(m, from));
+    PutCard(m, to, faceUp ? c : -c);
   }
-  DropCards(m, from, n);
   m.HintCursor = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/moves.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/autoplay.h"
 #include "engine/card_sprites.h"
@@ -10,23 +11,7 @@
 #include "engine/title.h"
 #include "model/sprites.h"
 
-namespace {
-
-// A removed card lies on the discard pile at its Left and Top, unfanned.
-void Discard(Model& m, int32_t card) {
-  const int d = m.Game.PairDiscard;
-  const PileRule& discard = m.PileRules[d];
-  PlaceCard(m, card, discard.Left, discard.Top);
-  PushCard(m, d, card);
-}
-
-// Takes the top card off pile p, lowering its Top.
-int32_t TakeTop(Model& m, int p) {
-  m.PileRules[p].Top -= m.PileRules[p].FanStep;
-  return PopCard(m, p);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void SlideCard(Model& m, Screen& screen, int card, int pile) {
   const int c = CardIdOf(card);
@@ -58,17 +43,11 @@ void SlideCard(Model& m, Screen& screen, int card, int pile) {
 void PlaceRun(Model& m, int a, int b) {
   const RunSelection sel = m.Selection;
   if (!SelectionIsCurrent(m) || sel.SelPile != a || !IsGamePile(m, b)) return;
-  PileRule& target = m.PileRules[b];
   const int n = sel.SelCount;
+  std::vector<int32_t> run(static_cast<size_t>(n));  // bottom card first
+  for (int i = n - 1; i >= 0; --i) run[static_cast<size_t>(i)] = TakeCard(m, a);
   // Placing a card shows its face: the dragged sprite gives up the run picture it carried.
-  for (int i = 1; i <= n; ++i) {
-    const int32_t card = m.Piles[a].Slot[sel.SelFrom + i - 1];
-    PlaceCard(m, card, target.Left, target.Top + i * target.FanStep);
-    PushCard(m, b, card);
-  }
-  target.Top += n * target.FanStep;
-  DropCards(m, a, n);
-  m.PileRules[a].Top -= n * m.PileRules[a].FanStep;
+  for (const int32_t card : run) PutCard(m, b, card);
 }
 
 void RecordMove(Model& m, Screen& screen, int a, int b, int n) {
@@ -89,7 +68,7 @@ void RemoveFinishedSuit(Model& m, Screen& screen, int b) {
     const int c = CardIdOf(TopOf(m, b));
     if (c != 0) m.Sprites[c].Top = ParkTop;
     screen.repaint();
-    TakeTop(m, b);
+    TakeCard(m, b);
   }
   ClearHistory(m);
   if (TopOf(m, b) < 0) TurnCard(m, b, CountOf(m, b), true);
@@ -105,14 +84,14 @@ bool RemovePair(Model& m, int a, int b) {
   if (x <= 0) return false;
   UndoRecord record;
   if (y > 0 && RankOf(m, x) + RankOf(m, y) == 13) {
-    TakeTop(m, a);
-    TakeTop(m, b);
-    Discard(m, x);
-    Discard(m, y);
+    TakeCard(m, a);
+    TakeCard(m, b);
+    PutCard(m, m.Game.PairDiscard, x);
+    PutCard(m, m.Game.PairDiscard, y);
     record = {a * 100 + b, m.Game.PairDiscard, 2};
   } else if (RankOf(m, x) == 13) {
-    TakeTop(m, a);
-    Discard(m, x);
+    TakeCard(m, a);
+    PutCard(m, m.Game.PairDiscard, x);
     record = {a, m.Game.PairDiscard, 1};
   } else {
     return false;

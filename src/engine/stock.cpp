@@ -33,15 +33,11 @@ void DealToWaste(Model& m, Screen& screen, int s) {
   // matches, and dealing from it would deal the wrong cards.
   const int low = std::max(top - link % 100 + 1, 1);
   if (!IsGamePile(m, t) || t == s || top != CountOf(m, s) || low > top) return;
-  const PileRule& waste = m.PileRules[t];
   for (int j = top; j >= low; --j) {
-    const int c = CardIdOf(SlotOf(m, s, j));
-    PlaceCard(m, c, waste.Left, waste.Top);
-    PushCard(m, t, c);
+    PutCard(m, t, CardIdOf(TakeCard(m, s)));  // face up
     screen.repaint();
     screen.pause(kDealPauseMs);
   }
-  DropCards(m, s, top - low + 1);
   FinishDeal(m, screen, -s, t, top - low + 1);
 }
 
@@ -50,11 +46,7 @@ void DealToEmptyPile(Model& m, Screen& screen, int s) {
   const int32_t set = static_cast<int32_t>(-static_cast<int64_t>(m.PileRules[s].DealLink));
   for (int p = 1; p <= GamePiles(m); ++p) {
     if (!HasPileBit(set, p) || CountOf(m, p) > 0) continue;
-    const int c = CardIdOf(PopCard(m, s));
-    PileRule& target = m.PileRules[p];
-    target.Top += target.FanStep;
-    PlaceCard(m, c, target.Left, target.Top);
-    PushCard(m, p, c);
+    PutCard(m, p, CardIdOf(TakeCard(m, s)));
     FinishDeal(m, screen, -s, p, 1);
     return;
   }
@@ -94,16 +86,12 @@ void EmptyStockMouseDown(Model& m, Screen& screen, int placeholder) {
   const int w = m.PileRules[s].DealLink / 100;
   if (!IsGamePile(m, w) || w == s || CountOf(m, w) == 0) return;
   const int n = CountOf(m, w);
-  const PileRule& stock = m.PileRules[s];
   for (int i = 1; i <= n; ++i) {
-    const int c = CardIdOf(SlotOf(m, w, n - i + 1));
-    PushCard(m, s, -c);
-    PlaceCard(m, -c, stock.Left, stock.Top);
+    PutCard(m, s, -CardIdOf(TakeCard(m, w)));  // face down
     screen.repaint();
     screen.pause(kRecyclePauseMs);
   }
   AppendHistory(m, w, s, -n);
-  DropCards(m, w, n);
   m.HintCursor = 0;
 }
 
@@ -122,11 +110,7 @@ void DealFromReserve(Model& m, Screen& screen) {
   if (left == 0) return;
   const int dealt = std::min(perDeal, left);
   for (int i = 1; i <= dealt; ++i) {
-    const int32_t card = PopCard(m, ReservePile);
-    PushCard(m, i, card);
-    PileRule& rule = m.PileRules[i];
-    rule.Top += rule.FanStep;
-    PlaceCard(m, card, rule.Left, rule.Top);
+    PutCard(m, i, TakeCard(m, ReservePile));
   }
   left -= dealt;
   const int dealsLeft = left == 0 ? 0 : (left - 1) / perDeal + 1;
