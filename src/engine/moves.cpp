@@ -29,10 +29,12 @@ void SlideCard(Model& m, Screen& screen, int card, int pile) {
   if (step < 25) step = 25;
   const int steps = longer / step;
   if (steps > 0) {
-    const float fx = static_cast<float>(dx) / steps;
-    const float fy = static_cast<float>(dy) / steps;
+    // Single precision, as the slide has always been stepped: the frames are part of the game.
+    const float fx = static_cast<float>(dx) / static_cast<float>(steps);
+    const float fy = static_cast<float>(dy) / static_cast<float>(steps);
     for (int i = 0; i <= steps; ++i) {
-      MoveSprite(m, c, x0 + static_cast<int>(i * fx), y0 + static_cast<int>(i * fy));
+      const float at = static_cast<float>(i);
+      MoveSprite(m, c, x0 + static_cast<int>(at * fx), y0 + static_cast<int>(at * fy));
       screen.repaint();
     }
   }

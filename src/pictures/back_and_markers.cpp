@@ -48,7 +48,7 @@ void DrawLattice(QPainter& p, const QRectF& area) {
     const qreal through = kMiddle.x() - slope * kMiddle.y();
     const qreal least = reach.left() - std::max(slope * reach.top(), slope * reach.bottom());
     const qreal most = reach.right() - std::min(slope * reach.top(), slope * reach.bottom());
-    for (int k = std::ceil((least - through) / kLatticeStep);
+    for (int k = static_cast<int>(std::ceil((least - through) / kLatticeStep));
          k <= std::floor((most - through) / kLatticeStep); ++k) {
       const qreal x = through + k * kLatticeStep;
       p.drawLine(QPointF(x + slope * reach.top(), reach.top()),
@@ -61,9 +61,9 @@ void DrawLattice(QPainter& p, const QRectF& area) {
   QColor dot = kBackGold;
   dot.setAlpha(200);
   p.setBrush(dot);
-  for (int j = std::ceil((reach.top() - kMiddle.y()) / kHalf);
+  for (int j = static_cast<int>(std::ceil((reach.top() - kMiddle.y()) / kHalf));
        j <= std::floor((reach.bottom() - kMiddle.y()) / kHalf); ++j) {
-    for (int i = std::ceil((reach.left() - kMiddle.x()) / kHalf);
+    for (int i = static_cast<int>(std::ceil((reach.left() - kMiddle.x()) / kHalf));
          i <= std::floor((reach.right() - kMiddle.x()) / kHalf); ++i) {
       if (((i + j) & 1) == 0) p.drawEllipse(kMiddle + QPointF(i * kHalf, j * kHalf), 0.7, 0.7);
     }

@@ -103,7 +103,8 @@ void DrawCardGround(QPainter& p, const QColor& ground) {
     QImage& canvas = at->second;
     canvas = NewCanvas(QSize(kCardWidth, kCardHeight), dpr);
     if (scaled) {
-      canvas = QImage(std::lround(kCardWidth * sx), std::lround(kCardHeight * sy),
+      canvas = QImage(static_cast<int>(std::lround(kCardWidth * sx)),
+                      static_cast<int>(std::lround(kCardHeight * sy)),
                       QImage::Format_ARGB32_Premultiplied);
       canvas.setDevicePixelRatio(dpr);
       canvas.fill(Qt::transparent);
