@@ -100,7 +100,7 @@ void CardMouseDown(Model& m, Screen&, int card, bool rightButton, Point inSprite
   m.DragAnchor = inSprite;
   m.DragCard = 0;
   if (!CardOnTable(m, card)) return;
-  switch (CheckPickUp(m, card)) {
+  switch (SelectRun(m, card)) {
     case PickUp::Nothing:
       return;
     case PickUp::FaceDown:

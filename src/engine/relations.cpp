@@ -48,28 +48,23 @@ CardPlace FindCard(const Model& m, int32_t card) {
   return {};
 }
 
-void SelectRun(Model& m, int32_t card) {
-  RunSelection& sel = m.Selection;
+RunSelection RunUnder(const Model& m, int32_t card, const RunSelection& before) {
   const CardPlace at = FindCard(m, card);
-  if (at.Pile == 0) {
-    sel = RunSelection{};
-    return;
-  }
+  if (at.Pile == 0) return RunSelection{};
   const int p = at.Pile;
   const int n = CountOf(m, p);
-  if (SlotOf(m, p, at.Slot) < 0) {
-    sel = RunSelection{p, -at.Slot, n, 1};
-    return;
-  }
+  if (SlotOf(m, p, at.Slot) < 0) return RunSelection{p, -at.Slot, n, 1};
   // Every card above the pressed one must join the card beneath it by the RunMask.
   const int32_t runMask = m.PileRules[p].RunMask;
   for (int k = at.Slot; k < n; ++k) {
     if ((CardRelation(m, SlotOf(m, p, k + 1), SlotOf(m, p, k)) & runMask) == 0) {
-      sel.SelFrom = 0;
-      return;
+      // Nothing picked up; the rest of the last selection stays as it was.
+      RunSelection none = before;
+      none.SelFrom = 0;
+      return none;
     }
   }
-  sel = RunSelection{p, at.Slot, n, n - at.Slot + 1};
+  return RunSelection{p, at.Slot, n, n - at.Slot + 1};
 }
 
 int TopRunStart(const Model& m, int p) {
@@ -104,8 +99,8 @@ int EmptyCount(const Model& m) {
   return empty;
 }
 
-bool RunMayBeLifted(const Model& m) {
-  return !HasLiftLimit(m) || m.Selection.SelCount <= EmptyCount(m) + 1;
+bool RunMayBeLifted(const Model& m, int count) {
+  return !HasLiftLimit(m) || count <= EmptyCount(m) + 1;
 }
 
 bool RemovesPairs(const Model& m) { return m.Game.PairDiscard > 0; }
@@ -138,14 +133,17 @@ bool GameDropCheck(const Model& m, int a, int b, int n) {
   return true;
 }
 
-PickUp CheckPickUp(Model& m, int32_t card) {
-  SelectRun(m, card);
-  const RunSelection& sel = m.Selection;
-  if (sel.SelFrom == 0 || !PileIsFree(m, sel.SelPile)) return PickUp::Nothing;
-  if (sel.SelFrom < 0) return PickUp::FaceDown;
-  if (m.PileRules[sel.SelPile].MaxPick < sel.SelCount) return PickUp::Nothing;
-  if (!RunMayBeLifted(m)) return PickUp::Nothing;
+PickUp CheckPickUp(const Model& m, const RunSelection& run) {
+  if (run.SelFrom == 0 || !PileIsFree(m, run.SelPile)) return PickUp::Nothing;
+  if (run.SelFrom < 0) return PickUp::FaceDown;
+  if (m.PileRules[run.SelPile].MaxPick < run.SelCount) return PickUp::Nothing;
+  if (!RunMayBeLifted(m, run.SelCount)) return PickUp::Nothing;
   return PickUp::Run;
+}
+
+PickUp SelectRun(Model& m, int32_t card) {
+  m.Selection = RunUnder(m, card, m.Selection);
+  return CheckPickUp(m, m.Selection);
 }
 
 bool SelectionIsCurrent(const Model& m) {

@@ -33,9 +33,10 @@ struct CardPlace {
 // Where card c lies among piles 1..PileCount, face up or down.
 CardPlace FindCard(const Model& m, int32_t card);
 
-// Fills m.Selection with the run a press on card c picks up (SelFrom 0: none,
-// negative: the card lies face down).
-void SelectRun(Model& m, int32_t card);
+// The run a press on card c would pick up (SelFrom 0: none, negative: the card lies face down).
+// When the card lies on a table but heads no run, only SelFrom of `before` (the selection the
+// table holds) is cleared.
+RunSelection RunUnder(const Model& m, int32_t card, const RunSelection& before = {});
 
 // The first slot of the movable run at the top of pile p (0 for an empty pile).
 int TopRunStart(const Model& m, int p);
@@ -49,8 +50,9 @@ bool HasLiftLimit(const Model& m);
 // The empty piles among those the lift limit counts (m.Game.LiftFirst..LiftLast).
 int EmptyCount(const Model& m);
 
-// Whether the selected run is short enough to lift (at most 1 + EmptyCount under a lift limit).
-bool RunMayBeLifted(const Model& m);
+// Whether a run of `count` cards is short enough to lift (at most 1 + EmptyCount under a lift
+// limit).
+bool RunMayBeLifted(const Model& m, int count);
 
 // Whether drops take away pairs adding to 13 and Kings (m.Game.PairDiscard).
 bool RemovesPairs(const Model& m);
@@ -75,8 +77,12 @@ enum class PickUp {
   Run,       // the selected run may be lifted
 };
 
-// The pick-up legality of a press on card c; leaves the run in m.Selection.
-PickUp CheckPickUp(Model& m, int32_t card);
+// Whether `run` (from RunUnder) may be picked up; only asks.
+PickUp CheckPickUp(const Model& m, const RunSelection& run);
+
+// A press on card c: m.Selection becomes the run under it, and the answer is whether that run
+// may be picked up.
+PickUp SelectRun(Model& m, int32_t card);
 
 // The drop legality of the selected run over the candidate piles (ascending): the first
 // that accepts is the target, and the game must agree. Returns the target, or 0 when the

@@ -11,7 +11,7 @@ namespace {
 bool PlayDrop(Model& m, Screen& screen, const SolverMove& move) {
   const int n = CountOf(m, move.from);
   const int32_t card = SlotOf(m, move.from, n - move.count + 1);
-  if (move.count < 1 || CheckPickUp(m, card) != PickUp::Run || m.Selection.SelCount != move.count ||
+  if (move.count < 1 || SelectRun(m, card) != PickUp::Run || m.Selection.SelCount != move.count ||
       DropTarget(m, {move.to}) != move.to) {
     return false;
   }
@@ -23,7 +23,7 @@ bool PlayDrop(Model& m, Screen& screen, const SolverMove& move) {
 
 bool PlayStock(Model& m, Screen& screen, const SolverMove& move) {
   const int32_t top = TopOf(m, move.from);
-  if (top >= 0 || CheckPickUp(m, -top) != PickUp::FaceDown) return false;
+  if (top >= 0 || SelectRun(m, -top) != PickUp::FaceDown) return false;
   const int before = CountOf(m, move.from);
   m.DragCard = top;
   DealFromStock(m, screen);

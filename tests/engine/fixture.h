@@ -233,14 +233,14 @@ inline testing::AssertionResult InStep(const Model& m) {
 
 // Lifts the run from `card` and drops it on pile b as an accepted drop.
 inline void Drop(Model& m, Screen& screen, int card, int b) {
-  ASSERT_EQ(CheckPickUp(m, card), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, card), PickUp::Run);
   m.DragCard = card;
   CarryOutDrop(m, screen, b);
 }
 
 // A press and release on the face-down top card of pile s.
 inline void ClickStock(Model& m, Screen& screen, int s) {
-  ASSERT_EQ(CheckPickUp(m, -TopCard(m, s)), PickUp::FaceDown);
+  ASSERT_EQ(SelectRun(m, -TopCard(m, s)), PickUp::FaceDown);
   m.DragCard = TopCard(m, s);
   DealFromStock(m, screen);
 }

@@ -92,7 +92,7 @@ void RunEverything(Model& m, Draw& d, Screen& screen) {
   auto pile = [&] { return d.Any(kOdd, -3, 55); };
   auto card = [&] { return d.Any(kOdd, -110, 110); };
   SelectRun(m, card());
-  CheckPickUp(m, card());
+  CheckPickUp(m, RunUnder(m, card(), m.Selection));
   FindCard(m, card());
   TopRunStart(m, pile());
   PileIsFree(m, pile());

@@ -15,7 +15,7 @@ TEST(PlaceRun, RunLandsFannedAndBothTopsFollow) {
   Lay(m, 7, {-Card(4, kSpades), Card(9, kSpades), Card(8, kHearts), Card(7, kClubs)});
   m.PileRules[8].Top = 200 - 18;
   Lay(m, 8, {Card(10, kHearts)});
-  ASSERT_EQ(CheckPickUp(m, Card(9, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(9, kSpades)), PickUp::Run);
   const int sourceTop = m.PileRules[7].Top;
   PlaceRun(m, 7, 8);
   EXPECT_EQ(Contents(m, 8),
@@ -32,7 +32,7 @@ TEST(PlaceRun, RunLandsFannedAndBothTopsFollow) {
 TEST(PlaceRun, EmptyPileTakesTheRunAtItsFirstCardPlace) {
   Model m = SolTable();
   Lay(m, 7, {Card(13, kSpades), Card(12, kHearts)});
-  ASSERT_EQ(CheckPickUp(m, Card(13, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(13, kSpades)), PickUp::Run);
   PlaceRun(m, 7, 9);
   EXPECT_EQ(m.Sprites[Card(13, kSpades)].Top, 145);
   EXPECT_EQ(m.Sprites[Card(12, kHearts)].Top, 163);
@@ -44,7 +44,7 @@ TEST(PlaceRun, FoundationStacksWithoutMovingItsTop) {
   Model m = SolTable();
   Lay(m, 1, {Card(1, kHearts)});
   Lay(m, 7, {Card(2, kHearts)});
-  ASSERT_EQ(CheckPickUp(m, Card(2, kHearts)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(2, kHearts)), PickUp::Run);
   PlaceRun(m, 7, 1);
   EXPECT_EQ(m.PileRules[1].Top, 36);
   EXPECT_EQ(m.Sprites[Card(2, kHearts)].Top, 36);
@@ -55,7 +55,7 @@ TEST(PlaceRun, FoundationStacksWithoutMovingItsTop) {
 TEST(PlaceRun, SelectionThatNoLongerMatchesThePileMovesNothing) {
   Model m = SolTable();
   Lay(m, 7, {Card(9, kSpades), Card(8, kHearts)});
-  ASSERT_EQ(CheckPickUp(m, Card(9, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(9, kSpades)), PickUp::Run);
   m.Piles[7].Count = 1;
   const TableShot before = Shot(m);
   PlaceRun(m, 7, 9);
@@ -68,7 +68,7 @@ TEST(RecordMove, CountsRecordsAndTurnsUpTheCardLeftOnTop) {
   Lay(m, 8, {Card(10, kHearts)});
   m.MoveCount = 5;
   m.HintCursor = 304;
-  ASSERT_EQ(CheckPickUp(m, Card(9, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(9, kSpades)), PickUp::Run);
   PlaceRun(m, 7, 8);
   SilentScreen screen;
   RecordMove(m, screen, 7, 8, 1);
@@ -105,7 +105,7 @@ class SpiderSuit : public testing::Test {
 };
 
 TEST_F(SpiderSuit, FinishedSuitLeavesTheTableAndTheHistoryEnds) {
-  ASSERT_EQ(CheckPickUp(m, Card(1, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(1, kSpades)), PickUp::Run);
   PlaceRun(m, 2, 1);
   RecordingScreen screen;
   RecordMove(m, screen, 2, 1, 1);
@@ -121,7 +121,7 @@ TEST_F(SpiderSuit, FinishedSuitLeavesTheTableAndTheHistoryEnds) {
 
 TEST_F(SpiderSuit, MixedSuitsStayOnTheTable) {
   m.Piles[2].Slot[1] = Card(1, kHearts);
-  ASSERT_EQ(CheckPickUp(m, Card(1, kHearts)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(1, kHearts)), PickUp::Run);
   PlaceRun(m, 2, 1);
   SilentScreen screen;
   RecordMove(m, screen, 2, 1, 1);

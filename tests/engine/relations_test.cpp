@@ -78,36 +78,36 @@ TEST_F(SelectRunTest, PressOnARunPicksUpEverythingAboveIt) {
 TEST_F(SelectRunTest, CoveredCardThatStartsNoRunPicksUpNothing) {
   SelectRun(m, Card(6, kHearts));
   EXPECT_EQ(m.Selection.SelFrom, 0);
-  EXPECT_EQ(CheckPickUp(m, Card(6, kHearts)), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, Card(6, kHearts)), PickUp::Nothing);
 }
 
 TEST_F(SelectRunTest, FaceDownPressSelectsOneCardWithNegativeSlot) {
   SelectRun(m, Card(4, kHearts));
   EXPECT_EQ(m.Selection, (RunSelection{7, -1, 4, 1}));
-  EXPECT_EQ(CheckPickUp(m, Card(4, kHearts)), PickUp::FaceDown);
+  EXPECT_EQ(SelectRun(m, Card(4, kHearts)), PickUp::FaceDown);
 }
 
 TEST_F(SelectRunTest, CardNotOnTheTableSelectsNothing) {
   SelectRun(m, Card(13, kClubs));
   EXPECT_EQ(m.Selection.SelFrom, 0);
-  EXPECT_EQ(CheckPickUp(m, 0), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, 0), PickUp::Nothing);
   EXPECT_EQ(FindCard(m, 0), (CardPlace{}));
 }
 
 TEST_F(SelectRunTest, MaxPickLimitsTheRun) {
   m.PileRules[7].MaxPick = 2;
-  EXPECT_EQ(CheckPickUp(m, Card(9, kSpades)), PickUp::Nothing);
-  EXPECT_EQ(CheckPickUp(m, Card(8, kHearts)), PickUp::Run);
+  EXPECT_EQ(SelectRun(m, Card(9, kSpades)), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, Card(8, kHearts)), PickUp::Run);
   m.PileRules[7].MaxPick = 0;
-  EXPECT_EQ(CheckPickUp(m, Card(7, kClubs)), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, Card(7, kClubs)), PickUp::Nothing);
 }
 
 TEST_F(SelectRunTest, BlockedPileGivesNothingNotEvenAFaceDownCard) {
   m.PileRules[7].BlockMask = 0x80;  // pile 8
-  EXPECT_EQ(CheckPickUp(m, Card(7, kClubs)), PickUp::Nothing);
-  EXPECT_EQ(CheckPickUp(m, Card(4, kHearts)), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, Card(7, kClubs)), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, Card(4, kHearts)), PickUp::Nothing);
   m.Piles[8].Count = 0;
-  EXPECT_EQ(CheckPickUp(m, Card(7, kClubs)), PickUp::Run);
+  EXPECT_EQ(SelectRun(m, Card(7, kClubs)), PickUp::Run);
 }
 
 TEST_F(SelectRunTest, TopRunStart) {
@@ -125,8 +125,8 @@ TEST(Spider, AnyLowerCardIsTakenButOnlyOneSuitRunsMove) {
   rule.BuildMask = RelDownSuit | RelDownAlt | RelDownColour;
   Lay(m, 1, rule, {Card(6, kSpades), Card(5, kHearts)});
   Lay(m, 2, rule, {Card(6, kClubs)});
-  EXPECT_EQ(CheckPickUp(m, Card(6, kSpades)), PickUp::Nothing);
-  EXPECT_EQ(CheckPickUp(m, Card(5, kHearts)), PickUp::Run);
+  EXPECT_EQ(SelectRun(m, Card(6, kSpades)), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, Card(5, kHearts)), PickUp::Run);
   EXPECT_TRUE(PileAccepts(m, 2, Card(5, kHearts), 1));
   EXPECT_TRUE(PileAccepts(m, 2, Card(5, kSpades), 1));
   EXPECT_FALSE(PileAccepts(m, 2, Card(4, kHearts), 1));
@@ -209,8 +209,8 @@ class FreeCellLimits : public testing::Test {
 
 TEST_F(FreeCellLimits, TwoCellsAndOneColumnLiftFourCards) {
   EXPECT_EQ(EmptyCount(m), 3);
-  EXPECT_EQ(CheckPickUp(m, Card(9, kSpades)), PickUp::Nothing) << "five cards";
-  ASSERT_EQ(CheckPickUp(m, Card(8, kHearts)), PickUp::Run);
+  EXPECT_EQ(SelectRun(m, Card(9, kSpades)), PickUp::Nothing) << "five cards";
+  ASSERT_EQ(SelectRun(m, Card(8, kHearts)), PickUp::Run);
   EXPECT_EQ(m.Selection.SelCount, 4);
 }
 
@@ -222,7 +222,7 @@ TEST_F(FreeCellLimits, FourCardsGoOntoACardButNotIntoTheEmptyColumn) {
 }
 
 TEST_F(FreeCellLimits, RefusalOfTheFirstAcceptingPileSendsTheRunBack) {
-  ASSERT_EQ(CheckPickUp(m, Card(8, kHearts)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(8, kHearts)), PickUp::Run);
   EXPECT_EQ(DropTarget(m, {12, 6}), 0) << "the empty column accepts, the game refuses";
   EXPECT_EQ(DropTarget(m, {6, 12}), 6);
 }
@@ -232,8 +232,8 @@ TEST_F(FreeCellLimits, WithNothingEmptyOnlySingleCardsMove) {
   Lay(m, 15, m.PileRules[15], {Card(12, kClubs)});
   Lay(m, 16, m.PileRules[16], {Card(12, kSpades)});
   EXPECT_EQ(EmptyCount(m), 0);
-  EXPECT_EQ(CheckPickUp(m, Card(6, kDiamonds)), PickUp::Nothing);
-  EXPECT_EQ(CheckPickUp(m, Card(5, kSpades)), PickUp::Run);
+  EXPECT_EQ(SelectRun(m, Card(6, kDiamonds)), PickUp::Nothing);
+  EXPECT_EQ(SelectRun(m, Card(5, kSpades)), PickUp::Run);
 }
 
 TEST_F(FreeCellLimits, PileThirteenIsAColumnOnlyInFreeCellThree) {
@@ -264,7 +264,7 @@ class DropTargetTest : public testing::Test {
     Lay(m, 1, Foundation(393), {Card(1, kHearts)});
     Lay(m, 7, Column(84, 145, RelDownAlt), {Card(3, kSpades), Card(2, kHearts)});
     Lay(m, 8, Column(175, 145, RelDownAlt), {Card(3, kClubs)});
-    ASSERT_EQ(CheckPickUp(m, Card(2, kHearts)), PickUp::Run);
+    ASSERT_EQ(SelectRun(m, Card(2, kHearts)), PickUp::Run);
   }
   Model m = NewTable(kSol, 13);
 };
@@ -283,7 +283,7 @@ TEST(DropTarget, RunNeverGoesOntoItsOwnPile) {
   rule.BuildMask = RelDownSuit | RelUpSuit;  // the run's own top card takes its first card
   Lay(m, 1, rule, {Card(3, kSpades), Card(2, kSpades)});
   Lay(m, 2, rule, {Card(4, kSpades)});
-  ASSERT_EQ(CheckPickUp(m, Card(3, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(3, kSpades)), PickUp::Run);
   EXPECT_TRUE(PileAccepts(m, 1, Card(3, kSpades), 2));
   EXPECT_EQ(DropTarget(m, {1, 2}), 0);
   EXPECT_EQ(DropTarget(m, {2}), 2);
@@ -300,9 +300,9 @@ TEST(Pyramid13, KingOverItsOwnPlaceIsStillTaken) {
       .Left = 130, .Top = 255, .FanStep = 35, .BuildMask = RelSum13, .MaxPick = 1, .Capacity = 2};
   Lay(m, 22, pyramid, {Card(13, kSpades)});
   Lay(m, 23, pyramid, {Card(5, kSpades)});
-  ASSERT_EQ(CheckPickUp(m, Card(13, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(13, kSpades)), PickUp::Run);
   EXPECT_EQ(DropTarget(m, {22, 23}), 22);
-  ASSERT_EQ(CheckPickUp(m, Card(5, kSpades)), PickUp::Run);
+  ASSERT_EQ(SelectRun(m, Card(5, kSpades)), PickUp::Run);
   EXPECT_EQ(DropTarget(m, {23}), 0) << "a five on itself";
 }
 

@@ -72,7 +72,7 @@ TEST(DealFromStock, FourReserveFillsTheFirstEmptyPileOfItsSet) {
 TEST(DealFromStock, FaceDownCardOfAPileThatIsNoStockDealsNothing) {
   Model m = SolTable();
   Lay(m, 7, {-Card(4, kSpades), Card(9, kSpades)});
-  ASSERT_EQ(CheckPickUp(m, Card(4, kSpades)), PickUp::FaceDown);
+  ASSERT_EQ(SelectRun(m, Card(4, kSpades)), PickUp::FaceDown);
   m.DragCard = -Card(4, kSpades);
   Model want = m;
   want.DragCard = 0;
@@ -83,7 +83,7 @@ TEST(DealFromStock, FaceDownCardOfAPileThatIsNoStockDealsNothing) {
 
 TEST(DealFromStock, PressThatNoLongerMatchesTheStockDealsNothing) {
   Model m = SolNineInStock();
-  ASSERT_EQ(CheckPickUp(m, -TopCard(m, 5)), PickUp::FaceDown);
+  ASSERT_EQ(SelectRun(m, -TopCard(m, 5)), PickUp::FaceDown);
   m.Piles[5].Count -= 1;  // the pressed card is no longer the stock's top card
   const TableShot before = Shot(m);
   SilentScreen screen;

@@ -94,7 +94,7 @@ inline bool PlayStep(Model& m, Screen& screen, const std::string& step) {
   const size_t arrow = step.find('>');
   const int32_t card = std::atoi(step.substr(0, arrow).c_str());
   const int target = std::atoi(step.substr(arrow + 1).c_str());
-  if (CheckPickUp(m, card) != PickUp::Run || DropTarget(m, {target}) != target) return false;
+  if (SelectRun(m, card) != PickUp::Run || DropTarget(m, {target}) != target) return false;
   CarryOutDrop(m, screen, target);
   return true;
 }

@@ -61,11 +61,11 @@ TEST(Golf, AColumnTopGoesOnTheWasteOneRankAwayWhateverItsSuit) {
     BringToTop(m, kGolfWaste, c.waste);
     BringToTop(m, 1, c.top);
     const Pile& column = m.Piles[1];
-    ASSERT_EQ(CheckPickUp(m, c.top), PickUp::Run);
+    ASSERT_EQ(SelectRun(m, c.top), PickUp::Run);
     EXPECT_EQ(DropTarget(m, {kGolfWaste}), c.goes ? kGolfWaste : 0)
         << "waste " << c.waste << ", top " << c.top;
-    EXPECT_EQ(CheckPickUp(m, column.Slot[column.Count - 1]), PickUp::Nothing) << "only the top";
-    EXPECT_EQ(CheckPickUp(m, c.waste), PickUp::Nothing) << "nothing leaves the waste";
+    EXPECT_EQ(SelectRun(m, column.Slot[column.Count - 1]), PickUp::Nothing) << "only the top";
+    EXPECT_EQ(SelectRun(m, c.waste), PickUp::Nothing) << "nothing leaves the waste";
   }
 }
 
@@ -73,8 +73,7 @@ TEST(Golf, TheStockDealsOneCardAndIsNotTurnedBack) {
   Model m = GolfDeal(2);
   SilentScreen screen;
   for (int dealt = 1; dealt <= 16; ++dealt) {
-    ASSERT_EQ(CheckPickUp(m, m.Piles[kGolfStock].Slot[m.Piles[kGolfStock].Count]),
-              PickUp::FaceDown);
+    ASSERT_EQ(SelectRun(m, m.Piles[kGolfStock].Slot[m.Piles[kGolfStock].Count]), PickUp::FaceDown);
     DealFromStock(m, screen);
     EXPECT_EQ(m.Piles[kGolfWaste].Count, 1 + dealt);
   }

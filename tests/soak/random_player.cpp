@@ -43,13 +43,14 @@ int Gain(const Model& m, int s, int first, int t) {
 }
 
 std::vector<FittingMove> FittingMoves(const Model& m) {
-  Model probe = m;  // CheckPickUp writes the Selection
   std::vector<FittingMove> moves;
   for (int s = 1; s <= GamePiles(m); ++s) {
     for (int j = 1; j <= CountOf(m, s); ++j) {
       const int32_t first = SlotOf(m, s, j);
-      if (first <= 0 || CheckPickUp(probe, first) != PickUp::Run) continue;
-      const int n = probe.Selection.SelCount;
+      if (first <= 0) continue;
+      const RunSelection run = RunUnder(m, first);
+      if (CheckPickUp(m, run) != PickUp::Run) continue;
+      const int n = run.SelCount;
       for (int t = 1; t <= GamePiles(m); ++t) {
         if (!IsOwnPileDrop(m, s, t, first) && PileAccepts(m, t, first, n) &&
             GameDropCheck(m, s, t, n)) {

@@ -43,7 +43,7 @@ inline std::vector<Model> NextTables(const Model& m) {
   for (int p = 1; p <= m.PileCount; ++p) {
     for (int j = 1; j <= m.Piles[p].Count; ++j) {
       const int card = CardIdOf(m.Piles[p].Slot[j]);
-      const PickUp pick = CheckPickUp(probe, card);
+      const PickUp pick = SelectRun(probe, card);
       if (pick == PickUp::Run) {
         for (int b = 1; b <= m.PileCount; ++b) {
           if (DropTarget(probe, {b}) != b) continue;
