@@ -1,5 +1,6 @@
 #include "games/dealing.h"
 
+#include "engine/card_sprites.h"
 #include "games/generator.h"
 #include "model/sprites.h"
 
@@ -15,11 +16,9 @@ void BeginDeal(Model& m, int32_t pileCount, int32_t cardCount, int32_t panelCoun
 }
 
 void DealCard(Model& m, int p, int32_t card, bool faceUp) {
-  Pile& pile = m.Piles[p];
-  pile.Slot[++pile.Count] = faceUp ? card : -card;
-  SetCardPicture(m, card, faceUp ? kShowFace : kShowBack);
-  MoveSprite(m, card, m.PileRules[p].Left, m.PileRules[p].Top);
-  BringToFront(m, card);
+  // The rule's Top names this card's place; PutCard lays a card one FanStep below Top.
+  m.PileRules[p].Top -= m.PileRules[p].FanStep;
+  PutCard(m, p, faceUp ? card : -card);
 }
 
 void PutInReserve(Model& m, int32_t card) {
