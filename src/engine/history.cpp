@@ -10,6 +10,7 @@
 #include "engine/card_sprites.h"
 #include "engine/piles.h"
 #include "engine/title.h"
+#include "model/packed_fields.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ struct Decoded {
   bool recycle = false;  // Count < 0: the waste From turned back onto the stock To
   bool deal = false;     // From < 0: a deal from the stock From
   bool turned = false;   // To < 0: the move turned up the new top card of From
-  bool pair = false;     // From > 100: a pair taken away from piles First and Second
+  bool pair = false;     // a pair taken away from piles First and Second
   int from = 0;          // the giving pile of the move (0 for a pair)
   int to = 0;
   int count = 0;  // cards moved, always positive
@@ -38,16 +39,17 @@ std::optional<Decoded> Decode(const Model& m, const UndoRecord& r) {
     d.turned = to < 0;
     from = std::abs(from);
     to = std::abs(to);
-    d.pair = from > 100;
+    d.pair = IsPairRecordFrom(from);
   }
   count = std::abs(count);
   if (count > kMaxSlots || to > kMaxGamePiles || !IsGamePile(m, static_cast<int>(to))) return {};
   d.to = static_cast<int>(to);
   d.count = static_cast<int>(count);
   if (d.pair) {
-    if (from > 100 * kMaxGamePiles + kMaxGamePiles || d.count != 2) return {};
-    d.first = static_cast<int>(from / 100);
-    d.second = static_cast<int>(from % 100);
+    if (from > PairRecordFrom(kMaxGamePiles, kMaxGamePiles) || d.count != 2) return {};
+    const PairSources sources = PairSourcesOf(from);
+    d.first = static_cast<int>(sources.First);
+    d.second = static_cast<int>(sources.Second);
     if (!IsGamePile(m, d.first) || !IsGamePile(m, d.second)) return {};
   } else {
     if (from > kMaxGamePiles || !IsGamePile(m, static_cast<int>(from))) return {};

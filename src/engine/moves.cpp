@@ -9,6 +9,7 @@
 #include "engine/piles.h"
 #include "engine/relations.h"
 #include "engine/title.h"
+#include "model/packed_fields.h"
 #include "model/sprites.h"
 
 namespace {}  // namespace
@@ -90,7 +91,7 @@ bool RemovePair(Model& m, int a, int b) {
     TakeCard(m, b);
     PutCard(m, m.Game.PairDiscard, x);
     PutCard(m, m.Game.PairDiscard, y);
-    record = {a * 100 + b, m.Game.PairDiscard, 2};
+    record = {PairRecordFrom(a, b), m.Game.PairDiscard, 2};
   } else if (RankOf(m, x) == 13) {
     TakeCard(m, a);
     PutCard(m, m.Game.PairDiscard, x);

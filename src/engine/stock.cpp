@@ -9,6 +9,7 @@
 #include "engine/history.h"
 #include "engine/piles.h"
 #include "engine/title.h"
+#include "model/packed_fields.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ void FinishDeal(Model& m, Screen& screen, int32_t from, int32_t to, int32_t coun
   m.HintCursor = 0;
 }
 
-// A positive DealLink t * 100 + n: up to n cards from the top, one by one, onto the waste t.
+// A positive DealLink: up to its Cards from the top, one by one, onto its Waste.
 void DealToWaste(Model& m, Screen& screen, int s) {
-  const int32_t link = m.PileRules[s].DealLink;
-  const int t = link / 100;
+  const StockDeal deal = StockDealOf(m.PileRules[s].DealLink);
+  const int t = deal.Waste;
   const int top = -m.Selection.SelFrom;
   // Only the stock's top card can be pressed; anything else is a press the table no longer
   // matches, and dealing from it would deal the wrong cards.
-  const int low = std::max(top - link % 100 + 1, 1);
+  const int low = std::max(top - deal.Cards + 1, 1);
   if (!IsGamePile(m, t) || t == s || top != CountOf(m, s) || low > top) return;
   for (int j = top; j >= low; --j) {
     PutCard(m, t, CardIdOf(TakeCard(m, s)));  // face up
@@ -83,7 +84,7 @@ void EmptyStockMouseDown(Model& m, Screen& screen, int placeholder) {
     ++s;
   }
   if (s > GamePiles(m) || m.PileRules[s].DealLink <= 0 || CountOf(m, s) > 0) return;
-  const int w = m.PileRules[s].DealLink / 100;
+  const int w = StockDealOf(m.PileRules[s].DealLink).Waste;
   if (!IsGamePile(m, w) || w == s || CountOf(m, w) == 0) return;
   const int n = CountOf(m, w);
   for (int i = 1; i <= n; ++i) {

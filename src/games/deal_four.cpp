@@ -31,7 +31,7 @@ void DealFour(Model& m) {
   DealCard(m, 1, DealtCard(m, 0), true);
 
   SetPlaceholder(m, 4, 113, kTopRowPanel, PlaceholderPicture::Outline, kPlaceholderStockClick);
-  m.PileRules[kStock] = StockRule(113, kTopRowPanel, v, kWaste * 100 + v);
+  m.PileRules[kStock] = StockRule(113, kTopRowPanel, v, StockDealLink(kWaste, v));
   for (int i = 1; i <= 34; ++i) DealCard(m, kStock, DealtCard(m, i), false);
 
   SetPlaceholder(m, 5, 113, kLowerTop, PlaceholderPicture::Outline, 0);

@@ -16,7 +16,7 @@ void DealGrape(Model& m) {
   LayFoundationRow(m, 1, 4, 393, 79, 2);
 
   SetPlaceholder(m, 4, 82, kTopRowPanel, PlaceholderPicture::Outline, kPlaceholderStockClick);
-  m.PileRules[kStock] = StockRule(82, kTopRowPanel, 1, kWaste * 100 + 1);
+  m.PileRules[kStock] = StockRule(82, kTopRowPanel, 1, StockDealLink(kWaste, 1));
   for (int i = 0; i < kStockCards; ++i) DealCard(m, kStock, DealtCard(m, i), false);
 
   SetPlaceholder(m, 5, 173, kTopRowPanel, PlaceholderPicture::Outline, 0);

@@ -62,7 +62,7 @@ void DealPyramidShape(Model& m, const PyramidShape& shape) {
   // The stock is gone through once: its placeholder refuses to turn the waste back.
   SetPlaceholder(m, 0, shape.stockLeft, kBottomTop, PlaceholderPicture::NoEntry,
                  kPlaceholderStockClick + kPlaceholderNoRecycle);
-  m.PileRules[kStock] = StockRule(shape.stockLeft, kBottomTop, 1, kWaste * 100 + 1);
+  m.PileRules[kStock] = StockRule(shape.stockLeft, kBottomTop, 1, StockDealLink(kWaste, 1));
   for (int i = 0; i < kStockCards; ++i) DealCard(m, kStock, DealtCard(m, i), false);
 
   SetPlaceholder(m, 1, shape.wasteLeft, kBottomTop, PlaceholderPicture::Outline, 0);

@@ -56,7 +56,7 @@ void DealSolShape(Model& m, const SolShape& shape, const std::string& title) {
 
   SetPlaceholder(m, shape.foundations, shape.stockLeft, kTopRowPanel, PlaceholderPicture::Outline,
                  kPlaceholderStockClick);
-  m.PileRules[stock] = StockRule(shape.stockLeft, kTopRowPanel, v, waste * 100 + v);
+  m.PileRules[stock] = StockRule(shape.stockLeft, kTopRowPanel, v, StockDealLink(waste, v));
   const int stockCards = shape.cardCount - shape.columns * (shape.columns + 1) / 2;
   for (int i = 0; i < stockCards; ++i) DealCard(m, stock, DealtCard(m, i), false);
 

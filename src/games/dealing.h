@@ -7,6 +7,7 @@
 
 #include "engine/relations.h"
 #include "model/model.h"
+#include "model/packed_fields.h"
 
 // Vertical distance between the cards of a fanned column, and where most games put the first.
 constexpr int32_t kColumnFan = 18;

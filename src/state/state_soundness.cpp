@@ -6,6 +6,7 @@
 
 #include "engine/piles.h"
 #include "games/game_entries.h"
+#include "model/packed_fields.h"
 #include "state/state_file.h"
 
 namespace {
@@ -27,8 +28,8 @@ bool RuleIsSound(const Model& m, int p) {
     return false;
   }
   if (r.DealLink > 0) {
-    const int32_t target = r.DealLink / 100;
-    return IsGamePile(m, target) && target != p && r.DealLink % 100 > 0;
+    const StockDeal deal = StockDealOf(r.DealLink);
+    return IsGamePile(m, deal.Waste) && deal.Waste != p && deal.Cards > 0;
   }
   if (r.DealLink < 0) {
     if (r.DealLink == kNoValue) return false;
@@ -89,7 +90,11 @@ bool RecordIsSound(const Model& m, const UndoRecord& r) {
   if (!InRange(std::abs(r.Count), 1, kMaxCardId) || !IsGamePile(m, std::abs(r.To))) return false;
   if (r.Count < 0) return r.To > 0 && IsGamePile(m, r.From);  // a recycle: waste to stock
   const int32_t from = std::abs(r.From);
-  if (r.From > 100) return IsGamePile(m, from / 100) && IsGamePile(m, from % 100);  // a pair
+  if (IsPairRecordFrom(r.From)) {
+    const PairSources sources = PairSourcesOf(from);
+    return IsGamePile(m, static_cast<int>(sources.First)) &&
+           IsGamePile(m, static_cast<int>(sources.Second));
+  }
   return IsGamePile(m, from);
 }
 

@@ -17,7 +17,7 @@ void DealGolf(Model& m) {
   SetPlaceholder(m, 0, kStockLeft, kTopRowPanel, PlaceholderPicture::NoEntry,
                  kPlaceholderStockClick + kPlaceholderNoRecycle);
   m.PileRules[kGolfStock] =
-      StockRule(kStockLeft, kTopRowPanel, 1, kGolfWaste * 100 + 1);  // one card a deal
+      StockRule(kStockLeft, kTopRowPanel, 1, StockDealLink(kGolfWaste, 1));  // one card a deal
   SetPlaceholder(m, 1, kWasteLeft, kTopRowPanel, PlaceholderPicture::FoundationMarker,
                  kPlaceholderFoundation);
   m.PileRules[kGolfWaste] = PileRule{.Left = kWasteLeft,
