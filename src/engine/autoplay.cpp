@@ -8,11 +8,11 @@
 namespace {
 
 // Foundation t takes card c by its EmptyRanks or BuildMask alone; nothing else is asked.
-bool FoundationTakes(const Model& m, int t, int32_t c) {
-  const PileRule& rule = m.PileRules[t];
-  if (CountOf(m, t) >= kMaxSlots) return false;
-  if (CountOf(m, t) == 0) return HasRankBit(rule.EmptyRanks, RankOf(m, c));
-  return (CardRelation(m, c, TopOf(m, t)) & rule.BuildMask) > 0;
+bool FoundationTakes(const Model& m, int foundation, int32_t c) {
+  const PileRule& rule = m.PileRules[foundation];
+  if (CountOf(m, foundation) >= kMaxSlots) return false;
+  if (CountOf(m, foundation) == 0) return HasRankBit(rule.EmptyRanks, RankOf(m, c));
+  return (CardRelation(m, c, TopOf(m, foundation)) & rule.BuildMask) > 0;
 }
 
 // Moves the first fitting top card to its foundation; false when none fits.

@@ -14,22 +14,23 @@ constexpr int kHintRestMs = 200;
 constexpr int kKingFlashMs = 200;
 
 // Pile t takes card c as the first of k cards: by its rules, freedom, capacity and the game.
-bool RunMayGo(const Model& m, int s, int t, int32_t card, int k) {
-  if (IsOwnPileDrop(m, s, t, card)) return false;
-  const PileRule& rule = m.PileRules[t];
-  const bool fits = CountOf(m, t) > 0 ? (CardRelation(m, card, TopOf(m, t)) & rule.BuildMask) > 0 &&
-                                            PileIsFree(m, t)
-                                      : HasRankBit(rule.EmptyRanks, RankOf(m, card));
-  return fits && CountOf(m, t) + k <= rule.Capacity && GameDropCheck(m, s, t, k);
+bool RunMayGo(const Model& m, int from, int to, int32_t card, int k) {
+  if (IsOwnPileDrop(m, from, to, card)) return false;
+  const PileRule& rule = m.PileRules[to];
+  const bool fits =
+      CountOf(m, to) > 0
+          ? (CardRelation(m, card, TopOf(m, to)) & rule.BuildMask) > 0 && PileIsFree(m, to)
+          : HasRankBit(rule.EmptyRanks, RankOf(m, card));
+  return fits && CountOf(m, to) + k <= rule.Capacity && GameDropCheck(m, from, to, k);
 }
 
 // Foundation t takes the top card of s alone, by its rules and capacity only.
-bool TopCardMayGo(const Model& m, int s, int t) {
-  const PileRule& rule = m.PileRules[t];
-  const int32_t top = TopOf(m, s);
-  const bool fits = CountOf(m, t) > 0 ? (CardRelation(m, top, TopOf(m, t)) & rule.BuildMask) > 0
-                                      : HasRankBit(rule.EmptyRanks, RankOf(m, top));
-  return fits && CountOf(m, t) + 1 <= rule.Capacity;
+bool TopCardMayGo(const Model& m, int from, int to) {
+  const PileRule& rule = m.PileRules[to];
+  const int32_t top = TopOf(m, from);
+  const bool fits = CountOf(m, to) > 0 ? (CardRelation(m, top, TopOf(m, to)) & rule.BuildMask) > 0
+                                       : HasRankBit(rule.EmptyRanks, RankOf(m, top));
+  return fits && CountOf(m, to) + 1 <= rule.Capacity;
 }
 
 // A King that leaves the table by itself (LeavesTheTable) flashes as a two-colour mask of itself.

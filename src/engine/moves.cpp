@@ -43,59 +43,59 @@ void SlideCard(Model& m, Screen& screen, int card, int pile) {
   screen.repaint();
 }
 
-void PlaceRun(Model& m, int a, int b) {
+void PlaceRun(Model& m, int from, int to) {
   const RunSelection sel = m.Selection;
-  if (!SelectionIsCurrent(m) || sel.SelPile != a || !IsGamePile(m, b)) return;
+  if (!SelectionIsCurrent(m) || sel.SelPile != from || !IsGamePile(m, to)) return;
   const int n = sel.SelCount;
   std::vector<int32_t> run(static_cast<size_t>(n));  // bottom card first
-  for (int i = n - 1; i >= 0; --i) run[static_cast<size_t>(i)] = TakeCard(m, a);
+  for (int i = n - 1; i >= 0; --i) run[static_cast<size_t>(i)] = TakeCard(m, from);
   // Placing a card shows its face: the dragged sprite gives up the run picture it carried.
-  for (const int32_t card : run) PutCard(m, b, card);
+  for (const int32_t card : run) PutCard(m, to, card);
 }
 
-void RecordMove(Model& m, Screen& screen, int a, int b, int n) {
-  if (!IsGamePile(m, a) || !IsGamePile(m, b)) return;  // a record names piles of the game
+void RecordMove(Model& m, Screen& screen, int from, int to, int n) {
+  if (!IsGamePile(m, from) || !IsGamePile(m, to)) return;  // a record names piles of the game
   UpdateTitle(m);
-  AppendHistory(m, a, b, n);
-  if (TopOf(m, a) < 0) {
-    TurnCard(m, a, CountOf(m, a), true);
-    m.History[m.HistoryTop].To = -b;
+  AppendHistory(m, from, to, n);
+  if (TopOf(m, from) < 0) {
+    TurnCard(m, from, CountOf(m, from), true);
+    m.History[m.HistoryTop].To = -to;
   }
-  if (m.Game.RemovesFinishedSuits) RemoveFinishedSuit(m, screen, b);
+  if (m.Game.RemovesFinishedSuits) RemoveFinishedSuit(m, screen, to);
 }
 
-void RemoveFinishedSuit(Model& m, Screen& screen, int b) {
+void RemoveFinishedSuit(Model& m, Screen& screen, int to) {
   constexpr int kSuit = 13;
-  if (CountOf(m, b) < kSuit || CountOf(m, b) - TopRunStart(m, b) + 1 < kSuit) return;
+  if (CountOf(m, to) < kSuit || CountOf(m, to) - TopRunStart(m, to) + 1 < kSuit) return;
   for (int i = 0; i < kSuit; ++i) {
-    const int c = CardIdOf(TopOf(m, b));
+    const int c = CardIdOf(TopOf(m, to));
     if (c != 0) m.Sprites[c].Top = ParkTop;
     screen.repaint();
-    TakeCard(m, b);
+    TakeCard(m, to);
   }
   ClearHistory(m);
-  if (TopOf(m, b) < 0) TurnCard(m, b, CountOf(m, b), true);
+  if (TopOf(m, to) < 0) TurnCard(m, to, CountOf(m, to), true);
 }
 
-bool RemovePair(Model& m, int a, int b) {
-  if (!RemovesPairs(m) || !IsGamePile(m, m.Game.PairDiscard) || b == m.Game.PairCell ||
-      !IsGamePile(m, a) || !IsGamePile(m, b)) {
+bool RemovePair(Model& m, int from, int to) {
+  if (!RemovesPairs(m) || !IsGamePile(m, m.Game.PairDiscard) || to == m.Game.PairCell ||
+      !IsGamePile(m, from) || !IsGamePile(m, to)) {
     return false;
   }
-  const int32_t x = TopOf(m, a);
-  const int32_t y = TopOf(m, b);
+  const int32_t x = TopOf(m, from);
+  const int32_t y = TopOf(m, to);
   if (x <= 0) return false;
   UndoRecord record;
   if (y > 0 && RankOf(m, x) + RankOf(m, y) == 13) {
-    TakeCard(m, a);
-    TakeCard(m, b);
+    TakeCard(m, from);
+    TakeCard(m, to);
     PutCard(m, m.Game.PairDiscard, x);
     PutCard(m, m.Game.PairDiscard, y);
-    record = {PairRecordFrom(a, b), m.Game.PairDiscard, 2};
+    record = {PairRecordFrom(from, to), m.Game.PairDiscard, 2};
   } else if (RankOf(m, x) == 13) {
-    TakeCard(m, a);
+    TakeCard(m, from);
     PutCard(m, m.Game.PairDiscard, x);
-    record = {a, m.Game.PairDiscard, 1};
+    record = {from, m.Game.PairDiscard, 1};
   } else {
     return false;
   }
@@ -105,13 +105,13 @@ bool RemovePair(Model& m, int a, int b) {
   return true;
 }
 
-void CarryOutDrop(Model& m, Screen& screen, int b) {
-  if (!SelectionIsCurrent(m) || !IsGamePile(m, b)) return;
-  const int a = m.Selection.SelPile;
+void CarryOutDrop(Model& m, Screen& screen, int to) {
+  if (!SelectionIsCurrent(m) || !IsGamePile(m, to)) return;
+  const int from = m.Selection.SelPile;
   const int n = m.Selection.SelCount;
-  if (RemovePair(m, a, b)) return;
-  PlaceRun(m, a, b);
-  RecordMove(m, screen, a, b, n);
+  if (RemovePair(m, from, to)) return;
+  PlaceRun(m, from, to);
+  RecordMove(m, screen, from, to, n);
   RunAutoplay(m, screen);
   m.DragCard = 0;
 }

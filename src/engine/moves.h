@@ -11,21 +11,21 @@
 // Top(p) + FanStep(p)), repainting at each step; no pile changes.
 void SlideCard(Model& m, Screen& screen, int card, int pile);
 
-// Moves the selected run from pile a onto pile b, sprites and pile positions with it.
-void PlaceRun(Model& m, int a, int b);
+// Moves the selected run from pile `from` onto pile `to`, sprites and pile positions with it.
+void PlaceRun(Model& m, int from, int to);
 
-// Counts and records a move of n cards from a to b, turns up a face-down card left on top
-// of a, and where the game removes finished suits takes one off b.
-void RecordMove(Model& m, Screen& screen, int a, int b, int n);
+// Counts and records a move of n cards, turns up a face-down card left on top of `from`, and
+// where the game removes finished suits takes one off `to`.
+void RecordMove(Model& m, Screen& screen, int from, int to, int n);
 
-// A King-to-Ace run of one suit on top of pile b leaves the table for good and the history is
+// A King-to-Ace run of one suit on top of pile `to` leaves the table for good and the history is
 // cleared.
-void RemoveFinishedSuit(Model& m, Screen& screen, int b);
+void RemoveFinishedSuit(Model& m, Screen& screen, int to);
 
-// Where the game takes pairs away (m.Game.PairDiscard): the card from pile a dropped on pile b
-// goes to the discard pile with its partner (ranks adding up to 13) or alone (a King). True
-// when it was removed and recorded.
-bool RemovePair(Model& m, int a, int b);
+// Where the game takes pairs away (m.Game.PairDiscard): the card from pile `from` dropped on
+// pile `to` goes to the discard pile with its partner (ranks adding up to 13) or alone (a King).
+// True when it was removed and recorded.
+bool RemovePair(Model& m, int from, int to);
 
-// Carries out the accepted drop of the selected run on pile b, then autoplay.
-void CarryOutDrop(Model& m, Screen& screen, int b);
+// Carries out the accepted drop of the selected run on pile `to`, then autoplay.
+void CarryOutDrop(Model& m, Screen& screen, int to);

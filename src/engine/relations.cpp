@@ -109,25 +109,25 @@ bool LeavesTheTable(const Model& m, int32_t card) {
   return RemovesPairs(m) && RankOf(m, card) == 13;
 }
 
-bool PileAccepts(const Model& m, int b, int32_t first, int n) {
-  if (!IsGamePile(m, b)) return false;
-  const PileRule& rule = m.PileRules[b];
-  if (CountOf(m, b) == 0)
+bool PileAccepts(const Model& m, int to, int32_t first, int n) {
+  if (!IsGamePile(m, to)) return false;
+  const PileRule& rule = m.PileRules[to];
+  if (CountOf(m, to) == 0)
     return HasRankBit(rule.EmptyRanks, RankOf(m, first)) && n <= rule.MaxOnEmpty;
-  return PileIsFree(m, b) && (CardRelation(m, first, TopOf(m, b)) & rule.BuildMask) != 0 &&
-         int64_t{CountOf(m, b)} + n <= rule.Capacity;
+  return PileIsFree(m, to) && (CardRelation(m, first, TopOf(m, to)) & rule.BuildMask) != 0 &&
+         int64_t{CountOf(m, to)} + n <= rule.Capacity;
 }
 
-bool GameDropCheck(const Model& m, int a, int b, int n) {
+bool GameDropCheck(const Model& m, int from, int to, int n) {
   if (HasLiftLimit(m)) {
     // The empty target counts itself among the empty piles.
     const bool emptyTarget =
-        b >= m.Game.EmptyTargetFirst && b <= m.Game.EmptyTargetLast && CountOf(m, b) == 0;
+        to >= m.Game.EmptyTargetFirst && to <= m.Game.EmptyTargetLast && CountOf(m, to) == 0;
     return !(emptyTarget && EmptyCount(m) < n);
   }
-  if (RemovesPairs(m) && b != m.Game.PairCell) {
-    const int x = RankOf(m, TopOf(m, a));
-    const int y = RankOf(m, TopOf(m, b));
+  if (RemovesPairs(m) && to != m.Game.PairCell) {
+    const int x = RankOf(m, TopOf(m, from));
+    const int y = RankOf(m, TopOf(m, to));
     return x + y == 13 || x == 13;
   }
   return true;
@@ -152,8 +152,8 @@ bool SelectionIsCurrent(const Model& m) {
          sel.SelCount == sel.SelTo - sel.SelFrom + 1 && SlotOf(m, sel.SelPile, sel.SelFrom) > 0;
 }
 
-bool IsOwnPileDrop(const Model& m, int s, int t, int32_t first) {
-  return s == t && !LeavesTheTable(m, first);
+bool IsOwnPileDrop(const Model& m, int from, int to, int32_t first) {
+  return from == to && !LeavesTheTable(m, first);
 }
 
 int DropTarget(const Model& m, const std::vector<int>& candidates) {

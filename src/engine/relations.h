@@ -61,11 +61,11 @@ bool RemovesPairs(const Model& m);
 // taken away.
 bool LeavesTheTable(const Model& m, int32_t card);
 
-// Whether pile b takes a run of n cards whose first card is `first`.
-bool PileAccepts(const Model& m, int b, int32_t first, int n);
+// Whether pile `to` takes a run of n cards whose first card is `first`.
+bool PileAccepts(const Model& m, int to, int32_t first, int n);
 
-// Whether the game allows n cards to go from pile a to pile b.
-bool GameDropCheck(const Model& m, int a, int b, int n);
+// Whether the game allows n cards to go from pile `from` to pile `to`.
+bool GameDropCheck(const Model& m, int from, int to, int n);
 
 // Whether the selection still names a run that reaches the top of a pile of the game, as the
 // press left it.
@@ -90,6 +90,6 @@ PickUp SelectRun(Model& m, int32_t card);
 // table by itself (LeavesTheTable), wherever it is dropped.
 int DropTarget(const Model& m, const std::vector<int>& candidates);
 
-// Whether a run headed by `first` would go from pile s back onto s itself, which is never
+// Whether a run headed by `first` would go from a pile back onto itself, which is never
 // done; a card that leaves the table by itself (LeavesTheTable) is the exception.
-bool IsOwnPileDrop(const Model& m, int s, int t, int32_t first);
+bool IsOwnPileDrop(const Model& m, int from, int to, int32_t first);
