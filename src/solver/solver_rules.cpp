@@ -75,6 +75,34 @@ void MarkSinks(SolverRules& r) {
   }
 }
 
+// The first stock that deals onto a waste of its own and turns it back without end, when the
+// presses touch nothing but the two piles: no pile deals or drops onto the waste, neither pile
+// is blocked or blocks another, and autoplay (which could take a card from the waste between
+// presses) is off.
+void MarkStockCycle(SolverRules& r) {
+  if (r.autoplay) return;
+  for (int s = 1; s <= r.piles; ++s) {
+    const int32_t link = r.pile[s].dealLink;
+    const int w = link / 100;
+    if (!r.pile[s].recyclable || link <= 0 || link % 100 < 1 || w < 1 || w > r.piles || w == s) {
+      continue;
+    }
+    bool alone = r.pile[w].buildMask == 0 && r.pile[w].emptyRanks == 0 && !r.pile[w].foundation &&
+                 r.pile[s].blockMask == 0 && r.pile[w].blockMask == 0;
+    for (int p = 1; p <= r.piles && alone; ++p) {
+      const uint32_t named = (1u << s) | (1u << w);
+      alone = (r.pile[p].blockMask & named) == 0 && (p == s || r.pile[p].dealLink / 100 != w) &&
+              (p == s || p == w || r.pile[p].dealLink >= 0 ||
+               !HasPileBit(static_cast<int32_t>(-static_cast<int64_t>(r.pile[p].dealLink)), w));
+    }
+    if (!alone) continue;
+    r.cycleStock = s;
+    r.cycleWaste = w;
+    r.cycleDeal = link % 100;
+    return;
+  }
+}
+
 }  // namespace
 
 SolverRules ReadSolverRules(const Model& m) {
@@ -133,6 +161,7 @@ SolverRules ReadSolverRules(const Model& m) {
   r.pile[0].safeSource = false;
   MarkRecyclableStocks(m, r);
   MarkSinks(r);
+  MarkStockCycle(r);
 
   // The game facts, from the same tests the engine makes.
   if (m.GameKind == kFreeCell) {
