@@ -6,7 +6,6 @@
 // every table once (by key).
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <queue>
 
 #include "solver/compact_table.h"
@@ -40,10 +39,8 @@ class Budget {
   explicit Budget(const SolverLimits& limits)
       : limits_(limits), started_(std::chrono::steady_clock::now()) {}
 
-  // Winnable stands for "go on". bytes: the memory of the search that asks; the other search's
-  // is added (see OtherSearchBytes).
+  // Winnable stands for "go on".
   SolverVerdict Check(int64_t nodes, std::size_t bytes) {
-    bytes += otherBytes_;
     peakBytes_ = std::max(peakBytes_, bytes);
     if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) {
       return SolverVerdict::Cancelled;
@@ -58,14 +55,11 @@ class Budget {
   }
 
   std::size_t PeakBytes() const { return peakBytes_; }
-  // What the search that waits while the other one runs holds.
-  void OtherSearchBytes(std::size_t bytes) { otherBytes_ = bytes; }
 
  private:
   const SolverLimits& limits_;
   std::chrono::steady_clock::time_point started_;
   std::size_t peakBytes_ = 0;
-  std::size_t otherBytes_ = 0;
   int64_t checks_ = 0;
 };
 
@@ -87,41 +81,30 @@ void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::v
 
 class BestFirst {
  public:
-  // emptyPile: the Promise weight of an empty column; maxNodes: 0 for no limit of its own;
-  // total: the tables searched by every search so far, counted on.
+  // emptyPile: the Promise weight of an empty column; maxNodes: 0 for no limit of its own.
   BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int emptyPile,
-            int64_t& total, int64_t maxNodes)
+            int64_t nodesBefore, int64_t maxNodes)
       : rules_(rules),
         budget_(budget),
         maxBytes_(maxBytes),
         seen_(maxBytes / 4),
         emptyPile_(emptyPile),
-        total_(total),
+        nodesBefore_(nodesBefore),
         maxNodes_(maxNodes) {}
 
-  // GaveUp here also when the memory for whole tables is spent. With a slice, the search
-  // pauses (Paused()) after about that many tables, and a later Run goes on from there.
-  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line, int64_t slice = 0) {
-    paused_ = false;
-    if (nodes_.empty()) {
-      if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
-      seen_.Add(KeyOf(root, rules_));
-      nodes_.push_back({root, kNoParent, {}});
-      open_.push({0, 0});
-    }
-    const int64_t end = slice > 0 ? searched_ + slice : INT64_MAX;
+  // GaveUp here also when the memory for whole tables is spent.
+  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
+    if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
+    seen_.Add(KeyOf(root, rules_));
+    nodes_.push_back({root, kNoParent, {}});
+    open_.push({0, 0});
     while (!open_.empty()) {
-      if (searched_ >= end) {
-        paused_ = true;
-        return SolverVerdict::GaveUp;
-      }
       const uint32_t at = open_.top().second;
       open_.pop();
       SearchPlays(nodes_[at].table, rules_, plays_, /*natural=*/true, moves_);
       for (const Play& play : plays_) {
-        ++total_;
         if (++searched_ % 256 == 0) {
-          const SolverVerdict stop = budget_.Check(total_, Bytes());
+          const SolverVerdict stop = budget_.Check(nodesBefore_ + searched_, Bytes());
           if (stop != SolverVerdict::Winnable) return stop;
           if (Bytes() > maxBytes_ || (maxNodes_ > 0 && searched_ >= maxNodes_)) {
             return SolverVerdict::GaveUp;
@@ -160,13 +143,13 @@ class BestFirst {
   }
 
   int64_t Nodes() const { return searched_; }
-  bool Paused() const { return paused_; }
+
+ private:
   std::size_t Bytes() const {
     return seen_.Bytes() + nodes_.capacity() * sizeof(Node) +
            open_.size() * sizeof(std::pair<int, uint32_t>) * 2;
   }
 
- private:
   const SolverRules& rules_;
   Budget& budget_;
   std::size_t maxBytes_;
@@ -177,35 +160,22 @@ class BestFirst {
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
   int emptyPile_;
-  int64_t& total_;
+  int64_t nodesBefore_;
   int64_t maxNodes_;
   int64_t searched_ = 0;
-  bool paused_ = false;
 };
 
 class DepthFirst {
  public:
   // The keys may take half of maxBytes, the line's stacks the rest.
-  // total: the tables searched by every search so far, counted on.
-  DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int64_t& total)
-      : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 2), total_(total) {}
+  DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int64_t nodes)
+      : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 2), nodes_(nodes) {}
 
-  // With a slice, the search pauses (Paused()) after that many tables, and a later Run goes on
-  // from there.
-  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line, int64_t slice = 0) {
-    paused_ = false;
-    if (!started_) {
-      started_ = true;
-      if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
-      seen_.Add(KeyOf(root, rules_));
-      if (!Expand(root)) return SolverVerdict::GaveUp;
-    }
-    const int64_t end = slice > 0 ? nodes_ + slice : INT64_MAX;
+  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
+    if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
+    seen_.Add(KeyOf(root, rules_));
+    if (!Expand(root)) return SolverVerdict::GaveUp;
     while (!frames_.empty()) {
-      if (nodes_ >= end) {
-        paused_ = true;
-        return SolverVerdict::GaveUp;
-      }
       Frame& frame = frames_.back();
       if (frame.next == frame.end) {
         steps_.resize(frame.first);
@@ -214,9 +184,8 @@ class DepthFirst {
       }
       const Step step = steps_[frame.next++];
       const Play& play = step.play;
-      ++total_;
       if (++nodes_ % 256 == 0) {
-        const SolverVerdict stop = budget_.Check(total_, Bytes());
+        const SolverVerdict stop = budget_.Check(nodes_, Bytes());
         if (stop != SolverVerdict::Winnable) return stop;
       }
       CompactTable table = frame.table;
@@ -241,15 +210,6 @@ class DepthFirst {
   }
 
   int64_t Nodes() const { return nodes_; }
-  bool Paused() const { return paused_; }
-  std::size_t Bytes() const {
-    return seen_.Bytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
-  }
-  // More memory for the keys and stacks, once the other search has let its own go.
-  void AllowBytes(std::size_t maxBytes) {
-    maxBytes_ = maxBytes;
-    seen_.AllowBytes(maxBytes / 2);
-  }
 
  private:
   // Pushes a frame for the table with its moves, best first.
@@ -285,6 +245,10 @@ class DepthFirst {
     return true;
   }
 
+  std::size_t Bytes() const {
+    return seen_.Bytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
+  }
+
   const SolverRules& rules_;
   Budget& budget_;
   std::size_t maxBytes_;
@@ -293,54 +257,8 @@ class DepthFirst {
   std::vector<Play> plays_;
   std::vector<Step> steps_;
   std::vector<Frame> frames_;
-  int64_t& total_;
   int64_t nodes_ = 0;
-  bool started_ = false;
-  bool paused_ = false;
 };
-
-bool HasFoundations(const SolverRules& rules) {
-  for (int p = 1; p <= rules.piles; ++p) {
-    if (rules.pile[p].foundation) return true;
-  }
-  return false;
-}
-
-constexpr int64_t kSlice = 100'000;  // tables each long search takes in turn
-
-// The long best-first search over the natural moves and the depth-first search over every
-// move, taking turns: the first finds most winning lines, the second alone proves a deal lost
-// (or wins where the natural moves cannot). Once the best-first search fills its half of the
-// memory or has gone through the natural moves, it lets its memory go to the other.
-SolverVerdict LongSearch(const CompactTable& root, const SolverRules& rules,
-                         const SolverLimits& limits, Budget& budget, int64_t& nodes,
-                         std::vector<SolverMove>& line, bool bestFirst) {
-  std::optional<BestFirst> best;
-  if (bestFirst) best.emplace(rules, budget, limits.maxMemoryBytes / 2, 30, nodes, 0);
-  DepthFirst deep(rules, budget, best ? limits.maxMemoryBytes / 2 : limits.maxMemoryBytes, nodes);
-  for (;;) {
-    if (best) {
-      budget.OtherSearchBytes(deep.Bytes());
-      const SolverVerdict verdict = best->Run(root, line, kSlice);
-      budget.OtherSearchBytes(0);
-      if (verdict == SolverVerdict::Winnable || verdict == SolverVerdict::Cancelled ||
-          (verdict == SolverVerdict::CannotBeWon && !HasFoundations(rules))) {
-        return verdict;
-      }
-      line.clear();
-      if (!best->Paused()) {
-        const SolverVerdict stop = budget.Check(nodes, deep.Bytes());
-        if (stop != SolverVerdict::Winnable) return stop;
-        best.reset();  // its memory is full, or the natural moves cannot win
-        deep.AllowBytes(limits.maxMemoryBytes);
-      }
-    }
-    if (best) budget.OtherSearchBytes(best->Bytes());
-    const SolverVerdict verdict = deep.Run(root, line, best ? kSlice : 0);
-    budget.OtherSearchBytes(0);
-    if (!deep.Paused()) return verdict;
-  }
-}
 
 }  // namespace
 
@@ -351,35 +269,44 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   const CompactTable root = ReadCompactTable(table, rules);
   Budget budget(limits);
   int64_t nodes = 0;
-  bool decided = false;
   if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
     result.verdict = SolverVerdict::Cancelled;
-    decided = true;
   } else {
-    // Short looks with different weights for empty columns first: a deal one of them finds
-    // hard another often wins at once.
-    for (const int emptyPile : {30, 60, 90}) {
-      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, emptyPile, nodes, kShortLook);
+    // Two short looks with different weights for empty columns first: a deal one of them finds
+    // hard the other often wins at once. Then the long one.
+    const struct {
+      int emptyPile;
+      int64_t maxNodes;
+    } kLooks[] = {{30, kShortLook}, {60, kShortLook}, {90, kShortLook}, {30, 0}};
+    for (const auto& look : kLooks) {
+      if (look.maxNodes == 0 && rules.preferDepthFirst) {
+        result.verdict = SolverVerdict::GaveUp;  // the depth-first search below takes over
+        break;
+      }
+      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.emptyPile, nodes,
+                     look.maxNodes);
       result.line.clear();
       result.verdict = best.Run(root, result.line);
-      // A short look that went through every table has decided, unless only the natural
-      // moves were searched.
-      decided = result.verdict == SolverVerdict::Winnable ||
-                result.verdict == SolverVerdict::Cancelled ||
-                (result.verdict == SolverVerdict::CannotBeWon && !HasFoundations(rules));
-      if (decided || result.verdict == SolverVerdict::CannotBeWon ||
-          budget.Check(nodes, 0) != SolverVerdict::Winnable) {
+      nodes += best.Nodes();
+      // A short look that went through every table has decided.
+      if (result.verdict != SolverVerdict::GaveUp ||
+          budget.Check(nodes, 0) != SolverVerdict::Winnable || best.Nodes() < look.maxNodes) {
         break;
       }
     }
   }
-  const SolverVerdict stop = decided ? SolverVerdict::Winnable : budget.Check(nodes, 0);
-  if (stop != SolverVerdict::Winnable) result.verdict = stop;
-  if (!decided && stop == SolverVerdict::Winnable) {
+  // The natural moves do not win, or their tables filled the memory: every move, keeping keys
+  // alone, decides.
+  const bool goOn = budget.Check(nodes, 0) == SolverVerdict::Winnable;
+  bool foundations = false;
+  for (int p = 1; p <= rules.piles; ++p) foundations |= rules.pile[p].foundation;
+  // Without foundations the natural moves are every move.
+  if ((result.verdict == SolverVerdict::GaveUp && goOn) ||
+      (result.verdict == SolverVerdict::CannotBeWon && foundations)) {
+    DepthFirst deep(rules, budget, limits.maxMemoryBytes, nodes);
     result.line.clear();
-    result.verdict = LongSearch(
-        root, rules, limits, budget, nodes, result.line,
-        /*bestFirst=*/result.verdict == SolverVerdict::GaveUp && !rules.preferDepthFirst);
+    result.verdict = deep.Run(root, result.line);
+    nodes = deep.Nodes();
   }
   // A line counts only when the engine, playing it, wins.
   if (result.verdict == SolverVerdict::Winnable && !LineWins(table, result.line)) {

@@ -42,8 +42,6 @@ class TranspositionTable {
     }
   }
 
-  void AllowBytes(std::size_t maxBytes) { maxBytes_ = maxBytes; }
-
   std::size_t Bytes() const { return slots_.capacity() * sizeof(TableKey); }
   std::size_t Size() const { return used_; }
 
