@@ -58,6 +58,8 @@ std::vector<SmallCase> SmallCases() {
   cases.push_back({"Sol 3 #2", HomeUpTo(kSol, 3, 2, 10)});
   cases.push_back({"Sol 1 #2", HomeUpTo(kSol, 1, 2, 10)});
   cases.push_back({"Grape #2", HomeUpTo(kGrape, 1, 2, 10)});
+  // Four's stock cycle beside the reserve that fills the first empty pile.
+  cases.push_back({"Four 3 #8", small_tables::LateGame(kFour, 3, 8, 10)});
   return cases;
 }
 
