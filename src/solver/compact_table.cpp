@@ -185,10 +185,10 @@ bool CompactIsWon(const CompactTable& t, const SolverRules& rules) {
 }
 
 void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverMove>& out,
-                bool natural) {
+                bool natural, int onlyFrom) {
   const uint64_t nonEmpty = NonEmptyPiles(t, r);
   const int emptyLift = r.liftLimit ? EmptyLiftPiles(t, r) : 0;
-  for (int a = 1; a <= r.piles; ++a) {
+  for (int a = onlyFrom > 0 ? onlyFrom : 1; a <= (onlyFrom > 0 ? onlyFrom : r.piles); ++a) {
     const int n = t.Count(a);
     if (n == 0 || !IsFree(r, nonEmpty, a)) continue;
     if (FaceDown(t.Top(a))) {
@@ -229,6 +229,7 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
       }
     }
   }
+  if (onlyFrom > 0) return;
   for (int s = 1; s <= r.piles; ++s) {
     const int w = r.pile[s].dealLink / 100;
     if (r.pile[s].recyclable && t.Count(s) == 0 && w >= 1 && w <= r.piles && w != s &&
@@ -346,20 +347,37 @@ struct PileHash {
   bool operator<(const PileHash& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
 
+// One multiply a card; the two halves of the pile's hash are mixed apart from the one sum.
 PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
   uint64_t a = 0x9e3779b97f4a7c15ULL + count;
-  uint64_t b = 0x632be59bd9b4e019ULL ^ count;
   for (int i = first; i < t.start[p + 1]; ++i) {
     const uint8_t c = t.card[i];
-    const uint64_t v = r.identity[c & ~kFaceDown] | (c & kFaceDown);
-    a = (a ^ v) * 0x100000001b3ULL;
+    a = (a + (r.identity[c & ~kFaceDown] | (c & kFaceDown)) + 1) * 0xbf58476d1ce4e5b9ULL;
     a ^= a >> 29;
-    b = (b + v + 1) * 0xbf58476d1ce4e5b9ULL;
-    b ^= b >> 31;
   }
-  return {Mix(a), Mix(b ^ 0x94d049bb133111ebULL)};
+  return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)};
+}
+
+// The cycling stock and its waste as one sequence: the waste bottom to top, then the stock top
+// to bottom, which presses never change. Where the cycle stands (the waste's count) is left out
+// when a deal and the waste turned back lead there from the full stock: the presses lead from
+// any such place to any other.
+PileHash HashCycle(const CompactTable& t, const SolverRules& r) {
+  const int s = r.cycleStock;
+  const int w = r.cycleWaste;
+  const int waste = t.Count(w);
+  const int cards = waste + t.Count(s);
+  const int stands = waste % r.cycleDeal == 0 || waste == cards ? 0 : waste;
+  uint64_t a = 0x8a5cd789635d2dffULL + cards + (uint64_t{static_cast<uint32_t>(stands)} << 32);
+  const auto add = [&](uint8_t c) {
+    a = (a + r.identity[c & ~kFaceDown] + 1) * 0xbf58476d1ce4e5b9ULL;
+    a ^= a >> 29;
+  };
+  for (int i = t.start[w]; i < t.start[w + 1]; ++i) add(t.card[i]);
+  for (int i = t.start[s + 1] - 1; i >= t.start[s]; --i) add(t.card[i]);
+  return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)};
 }
 
 }  // namespace
@@ -367,6 +385,10 @@ PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
 TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
   std::array<PileHash, kSolverPiles> h{};
   for (int p = 0; p <= r.piles; ++p) h[p] = r.pile[p].hashed ? HashPile(t, r, p) : PileHash{0, 0};
+  if (r.cycleStock != 0) {
+    h[r.cycleStock] = HashCycle(t, r);
+    h[r.cycleWaste] = PileHash{0, 0};
+  }
   // Interchangeable piles are sorted by their hash, into the places of their group.
   std::array<bool, kSolverPiles> done{};
   for (int p = 1; p <= r.piles; ++p) {

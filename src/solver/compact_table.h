@@ -36,9 +36,9 @@ bool CompactIsWon(const CompactTable& t, const SolverRules& rules);
 // Every move the player may make on the table, in the engine's order of legality. With
 // `natural`, only the moves a player means to make: one card at a time onto a foundation and
 // nothing back from one (a run dropped whole on a foundation is legal, and can win, but leaves
-// the foundation built out of order).
+// the foundation built out of order). With `onlyFrom`, only the drops from that pile.
 void LegalMoves(const CompactTable& t, const SolverRules& rules, std::vector<SolverMove>& out,
-                bool natural = false);
+                bool natural = false, int onlyFrom = 0);
 
 // Carries out a legal move with everything play does after it (turn-ups, finished Spider
 // suits, Pyramid removals, autoplay when it is on).
@@ -48,7 +48,8 @@ void ApplyMove(CompactTable& t, const SolverRules& rules, const SolverMove& move
 const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
                            const std::vector<SolverMove>& moves);
 
-// A key that tables which win alike (interchangeable piles swapped, twin cards swapped) share.
+// A key that tables which win alike (interchangeable piles swapped, twin cards swapped, the
+// cycling stock turned to another place its presses lead to and back from) share.
 TableKey KeyOf(const CompactTable& t, const SolverRules& rules);
 
 // How promising the table looks: higher is nearer a win. An empty pile that may hold more than

@@ -2,8 +2,9 @@
 // taken next, which finds winning lines fast. Its tables are kept whole, so when half the
 // memory is spent, or when the natural moves cannot win, the search starts again depth first
 // over every legal move, keeping only the keys of the tables met, to go through every table
-// the given one leads to. Both take a foundation move that cannot hurt alone and meet
-// every table once (by key).
+// the given one leads to. Both take a foundation move that cannot hurt alone, play the cards a
+// cycling stock offers at once (stock_cycle.h) and meet every table once (by key); the depth-first
+// search follows a card taken back from a foundation only with moves that use it (taken_back.h).
 #include <algorithm>
 #include <chrono>
 #include <queue>
@@ -11,13 +12,16 @@
 #include "solver/compact_table.h"
 #include "solver/replay.h"
 #include "solver/solver.h"
+#include "solver/stock_cycle.h"
+#include "solver/taken_back.h"
 #include "solver/transposition_table.h"
 
 namespace {
 
 // A move waiting in a frame, with how promising the table after it looks.
 struct Step {
-  SolverMove move;
+  Play play;
+  TableKey key;  // of the table after the play, as the depth-first search keeps it
   int promise = 0;
   int order = 0;  // the engine's order of the move, for ties
 };
@@ -66,8 +70,15 @@ constexpr int64_t kShortLook = 200'000;  // tables a short best-first look may s
 struct Node {
   CompactTable table;
   uint32_t parent = kNoParent;
-  SolverMove move;
+  Play play;
 };
+
+// The engine's moves of a line of plays from the root.
+void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::vector<Play>& plays,
+                std::vector<SolverMove>& line) {
+  CompactTable t = root;
+  for (const Play& play : plays) AppendPlay(t, rules, play, line);
+}
 
 class BestFirst {
  public:
@@ -91,13 +102,8 @@ class BestFirst {
     while (!open_.empty()) {
       const uint32_t at = open_.top().second;
       open_.pop();
-      moves_.clear();
-      LegalMoves(nodes_[at].table, rules_, moves_, /*natural=*/true);
-      if (const SolverMove* safe = SafeMove(nodes_[at].table, rules_, moves_)) {
-        const SolverMove only = *safe;
-        moves_.assign(1, only);
-      }
-      for (const SolverMove& move : moves_) {
+      SearchPlays(nodes_[at].table, rules_, plays_, /*natural=*/true, moves_);
+      for (const Play& play : plays_) {
         if (++searched_ % 256 == 0) {
           const SolverVerdict stop = budget_.Check(nodesBefore_ + searched_, Bytes());
           if (stop != SolverVerdict::Winnable) return stop;
@@ -106,13 +112,14 @@ class BestFirst {
           }
         }
         CompactTable table = nodes_[at].table;
-        ApplyMove(table, rules_, move);
+        ApplyPlay(table, rules_, play);
         if (CompactIsWon(table, rules_)) {
-          line.push_back(move);
+          std::vector<Play> plays{play};
           for (uint32_t n = at; nodes_[n].parent != kNoParent; n = nodes_[n].parent) {
-            line.push_back(nodes_[n].move);
+            plays.push_back(nodes_[n].play);
           }
-          std::reverse(line.begin(), line.end());
+          std::reverse(plays.begin(), plays.end());
+          ExpandLine(root, rules_, plays, line);
           return SolverVerdict::Winnable;
         }
         switch (seen_.Add(KeyOf(table, rules_))) {
@@ -129,7 +136,7 @@ class BestFirst {
             Bytes() + nodes_.capacity() * sizeof(Node) > maxBytes_) {
           return SolverVerdict::GaveUp;
         }
-        nodes_.push_back({table, at, move});
+        nodes_.push_back({table, at, play});
         open_.push({promise, static_cast<uint32_t>(nodes_.size() - 1)});
       }
     }
@@ -149,6 +156,7 @@ class BestFirst {
   std::size_t maxBytes_;
   TranspositionTable seen_;
   std::vector<SolverMove> moves_;
+  std::vector<Play> plays_;
   std::vector<Node> nodes_;
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
@@ -175,18 +183,21 @@ class DepthFirst {
         frames_.pop_back();
         continue;
       }
-      const SolverMove move = steps_[frame.next++].move;
+      const Step step = steps_[frame.next++];
+      const Play& play = step.play;
       if (++nodes_ % 256 == 0) {
         const SolverVerdict stop = budget_.Check(nodes_, Bytes());
         if (stop != SolverVerdict::Winnable) return stop;
       }
       CompactTable table = frame.table;
-      ApplyMove(table, rules_, move);
+      ApplyPlay(table, rules_, play);
       if (CompactIsWon(table, rules_)) {
-        for (const Frame& f : frames_) line.push_back(steps_[f.next - 1].move);
+        std::vector<Play> plays;
+        for (const Frame& f : frames_) plays.push_back(steps_[f.next - 1].play);
+        ExpandLine(root, rules_, plays, line);
         return SolverVerdict::Winnable;
       }
-      switch (seen_.Add(KeyOf(table, rules_))) {
+      switch (seen_.Add(step.key)) {
         case TranspositionTable::Insert::Present:
           continue;
         case TranspositionTable::Insert::Full:
@@ -194,7 +205,7 @@ class DepthFirst {
         case TranspositionTable::Insert::Added:
           break;
       }
-      if (!Expand(table)) return SolverVerdict::GaveUp;
+      if (!Expand(table, TakenBackFocus(rules_, play.move))) return SolverVerdict::GaveUp;
     }
     return SolverVerdict::CannotBeWon;
   }
@@ -204,28 +215,26 @@ class DepthFirst {
  private:
   // Pushes a frame for the table with its moves, best first.
   // False, with nothing pushed, when the frame would take the stacks past the memory limit.
-  bool Expand(const CompactTable& table) {
-    moves_.clear();
-    LegalMoves(table, rules_, moves_);
-    if (const SolverMove* safe = SafeMove(table, rules_, moves_)) {
-      const SolverMove only = *safe;
-      moves_.assign(1, only);
-    }
+  bool Expand(const CompactTable& table, uint32_t focus = 0) {
+    SearchPlays(table, rules_, plays_, /*natural=*/false, moves_, focus);
     // The stacks grow by doubling: count what they would take before they do.
     const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
       return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
     };
     const std::size_t after =
-        seen_.Bytes() + grown(steps_.size(), steps_.capacity(), moves_.size()) * sizeof(Step) +
+        seen_.Bytes() + grown(steps_.size(), steps_.capacity(), plays_.size()) * sizeof(Step) +
         grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
     if (after > maxBytes_) return false;
     Frame frame;
     frame.table = table;
     frame.first = steps_.size();
-    for (const SolverMove& move : moves_) {
+    for (const Play& play : plays_) {
       CompactTable after = table;
-      ApplyMove(after, rules_, move);
-      steps_.push_back({move, Promise(after, rules_), static_cast<int>(steps_.size())});
+      ApplyPlay(after, rules_, play);
+      const TableKey key = TakenBackKey(KeyOf(after, rules_), TakenBackFocus(rules_, play.move));
+      // A table searched already need not wait here (the one it is kept for when it is taken).
+      if (seen_.Contains(key)) continue;
+      steps_.push_back({play, key, Promise(after, rules_), static_cast<int>(steps_.size())});
     }
     frame.end = steps_.size();
     frame.next = frame.first;
@@ -246,6 +255,7 @@ class DepthFirst {
   std::size_t maxBytes_;
   TranspositionTable seen_;
   std::vector<SolverMove> moves_;
+  std::vector<Play> plays_;
   std::vector<Step> steps_;
   std::vector<Frame> frames_;
   int64_t nodes_ = 0;

@@ -75,6 +75,37 @@ void MarkSinks(SolverRules& r) {
   }
 }
 
+// The first stock that deals onto a waste of its own and turns it back without end, when the
+// presses touch nothing but the two piles: no pile or Deal lays cards on either, nothing drops
+// onto the waste, neither pile is blocked or blocks another, and autoplay (which could take a
+// card from the waste between presses) is off.
+void MarkStockCycle(SolverRules& r) {
+  if (r.autoplay) return;
+  for (int s = 1; s <= r.piles; ++s) {
+    const int32_t link = r.pile[s].dealLink;
+    const int w = link / 100;
+    if (!r.pile[s].recyclable || link <= 0 || link % 100 < 1 || w < 1 || w > r.piles || w == s ||
+        s <= r.reserveDeal || w <= r.reserveDeal || s >= 32 || w >= 32) {
+      continue;
+    }
+    bool alone = r.pile[w].buildMask == 0 && r.pile[w].emptyRanks == 0 && !r.pile[w].foundation &&
+                 r.pile[s].blockMask == 0 && r.pile[w].blockMask == 0;
+    for (int p = 1; p <= r.piles && alone; ++p) {
+      const uint32_t named = (1u << s) | (1u << w);
+      const int32_t other = r.pile[p].dealLink;
+      const int32_t set = other < 0 ? static_cast<int32_t>(-static_cast<int64_t>(other)) : 0;
+      alone = (r.pile[p].blockMask & named) == 0 &&
+              (p == s || (other / 100 != w && other / 100 != s)) && !HasPileBit(set, s) &&
+              !HasPileBit(set, w);
+    }
+    if (!alone) continue;
+    r.cycleStock = s;
+    r.cycleWaste = w;
+    r.cycleDeal = link % 100;
+    return;
+  }
+}
+
 }  // namespace
 
 SolverRules ReadSolverRules(const Model& m) {
@@ -154,6 +185,8 @@ SolverRules ReadSolverRules(const Model& m) {
   }
   r.reserveDeal = std::min(game.DealRow, r.piles);
   r.reserveNeedsFullRow = game.DealNeedsFullRow;
+
+  MarkStockCycle(r);  // after the game facts: a Deal may lay cards on the stock or its waste
 
   for (int c = 1; c <= kMaxCardId; ++c) {
     for (int b = 1; b <= kMaxCardId; ++b) {

@@ -46,6 +46,12 @@ struct SolverRules {
   // foundation takes.
   std::array<CardSet, kMaxCardId + 1> foundationNext{};
   CardSet foundationFirst;
+  // A stock whose waste turns back without end, dealing cycleDeal cards a press, when nothing
+  // else reaches into it or its waste and no autoplay follows a press (see stock_cycle.h);
+  // 0 when the game has none.
+  int cycleStock = 0;
+  int cycleWaste = 0;
+  int cycleDeal = 0;
 
   // The game facts beyond the rule records.
   bool liftLimit = false;  // FreeCell: runs of at most 1 + the empty piles among lift piles

@@ -32,6 +32,16 @@ class TranspositionTable {
     }
   }
 
+  bool Contains(const TableKey& key) const {
+    if (slots_.empty()) return false;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = key.a & mask;; i = (i + 1) & mask) {
+      const TableKey& slot = slots_[i];
+      if (slot == key) return true;
+      if (slot.a == 0 && slot.b == 0) return false;
+    }
+  }
+
   std::size_t Bytes() const { return slots_.capacity() * sizeof(TableKey); }
   std::size_t Size() const { return used_; }
 

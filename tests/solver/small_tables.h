@@ -2,6 +2,7 @@
 // them can be searched.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,29 @@ inline Model HomeUpTo(int32_t kind, int32_t variant, int32_t number, int redRank
     ++suit;
   }
   TurnUpColumnTops(m);
+  return m;
+}
+
+// A Sol table laid by hand (draw `variant`): foundation k, of suit k, built up to home[k - 1];
+// the columns left to right, each bottom card first (a negative id lies face down); the stock
+// top card first, the waste empty. Cards named nowhere are off the table.
+inline Model LaidSol(int32_t variant, std::array<int, 4> home,
+                     const std::vector<std::vector<int>>& columns, const std::vector<int>& stock) {
+  constexpr int kStock = 5;
+  constexpr int kFirstColumn = 7;
+  Model m = FreshDeal(kSol, variant, 1);
+  for (int p = 1; p <= m.PileCount; ++p) m.Piles[p].Count = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int r = 1; r <= home[suit - 1]; ++r) m.Piles[suit].Slot[r] = Card(r, suit);
+    m.Piles[suit].Count = home[suit - 1];
+  }
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    Pile& column = m.Piles[kFirstColumn + static_cast<int>(c)];
+    for (int card : columns[c]) column.Slot[++column.Count] = card;
+  }
+  for (auto it = stock.rbegin(); it != stock.rend(); ++it) {
+    m.Piles[kStock].Slot[++m.Piles[kStock].Count] = -*it;
+  }
   return m;
 }
 

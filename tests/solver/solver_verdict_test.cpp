@@ -17,6 +17,29 @@ struct SmallCase {
   Model table;
 };
 
+using small_tables::Card;
+
+// Hearts and diamonds home up to 6, every black card home, and no card in the columns that can
+// move: only the stock, and the 7s in it, can bring the game on. Stock top card first.
+const std::vector<int> kSevensHidden = {Card(7, 3),  Card(7, 4),  Card(9, 3), Card(10, 4),
+                                        Card(13, 4), Card(10, 3), Card(9, 4)};
+const std::vector<int> kSevenOnTop = {Card(9, 3),  Card(10, 4), Card(7, 4), Card(7, 3),
+                                      Card(13, 4), Card(10, 3), Card(9, 4)};
+const std::vector<int> kSevenSecond = {Card(9, 3),  Card(7, 4),  Card(10, 4), Card(7, 3),
+                                       Card(13, 4), Card(10, 3), Card(9, 4)};
+
+Model StockBound(int32_t draw, const std::vector<int>& stock) {
+  return small_tables::LaidSol(draw, {13, 13, 6, 6},
+                               {{Card(8, 3)},
+                                {Card(8, 4)},
+                                {Card(11, 3)},
+                                {Card(12, 3)},
+                                {Card(13, 3)},
+                                {Card(11, 4)},
+                                {Card(12, 4)}},
+                               stock);
+}
+
 // Deals whose thinned tables this plain search goes through in well under a second each.
 std::vector<SmallCase> SmallCases() {
   using small_tables::HomeUpTo;
@@ -29,9 +52,14 @@ std::vector<SmallCase> SmallCases() {
   for (int number : {1, 2, 4, 6, 7, 8}) {
     cases.push_back({"Pyramid 13 #" + std::to_string(number), PyramidTop(kPyramid13, number, 6)});
   }
+  // The 7s lie in the stock where dealing three at a time never shows them.
+  cases.push_back({"Sol 3, the 7s out of reach", StockBound(3, kSevensHidden)});
+  cases.push_back({"Sol 3, a 7 second of a deal", StockBound(3, kSevenSecond)});
   cases.push_back({"Sol 3 #2", HomeUpTo(kSol, 3, 2, 10)});
   cases.push_back({"Sol 1 #2", HomeUpTo(kSol, 1, 2, 10)});
   cases.push_back({"Grape #2", HomeUpTo(kGrape, 1, 2, 10)});
+  // Four's stock cycle beside the reserve that fills the first empty pile.
+  cases.push_back({"Four 3 #8", small_tables::LateGame(kFour, 3, 8, 10)});
   return cases;
 }
 
@@ -56,6 +84,36 @@ TEST(SolverVerdict, AgreesWithEveryLineSearchedOnSmallTables) {
   // Both answers are asked for.
   EXPECT_GT(won, 3);
   EXPECT_GT(lost, 3);
+}
+
+// Tables too large for the plain search that can only be won through a card the stock shows
+// after another was played from it, or dealt one at a time, or through black cards taken back
+// from their foundations: the line the solver returns, played by the engine, is the proof.
+TEST(SolverVerdict, WinsThroughTheStockCycleAndCardsTakenBack) {
+  const struct {
+    const char* name;
+    Model table;
+  } cases[] = {
+      {"Sol 1, the 7s dealt one by one", StockBound(1, kSevensHidden)},
+      {"Sol 3, a 7 on top of a deal", StockBound(3, kSevenOnTop)},
+      {"Sol 2, a 7 second of a deal", StockBound(2, kSevenSecond)},
+      {"Sol 1, black cards taken back to free the 10s under the Jacks",
+       small_tables::LaidSol(1, {12, 13, 9, 9},
+                             {{-Card(10, 4), Card(11, 3)},
+                              {-Card(10, 3), Card(11, 4)},
+                              {Card(12, 3)},
+                              {Card(12, 4)},
+                              {Card(13, 3)},
+                              {Card(13, 4)},
+                              {Card(13, 1)}},
+                             {})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SolverResult result = Solve(c.table);
+    ASSERT_EQ(result.verdict, SolverVerdict::Winnable);
+    EXPECT_TRUE(LineWins(c.table, result.line));
+  }
 }
 
 }  // namespace

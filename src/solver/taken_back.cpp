@@ -1,0 +1,53 @@
+#include "solver/taken_back.h"
+
+namespace {
+
+// Moves swap with the move that took a card back only when play carries out nothing beyond
+// their own piles: no pile waits for others to be empty, no pairs leave together, no autoplay.
+bool MovesStayOnTheirPiles(const SolverRules& r) {
+  if (r.autoplay || r.pyramidPairs) return false;
+  for (int p = 1; p <= r.piles; ++p) {
+    if (r.pile[p].blockMask != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+uint32_t TakenBackFocus(const SolverRules& r, const SolverMove& move) {
+  if (move.kind != SolverMove::Kind::Move || !r.pile[move.from].foundation ||
+      r.pile[move.to].foundation || !MovesStayOnTheirPiles(r)) {
+    return 0;
+  }
+  return 0x10000u | uint32_t{move.from} | uint32_t{move.to} << 8;
+}
+
+bool FollowsTakenBack(const SolverRules& r, uint32_t focus, const SolverMove& move) {
+  if (focus == 0) return true;
+  const uint8_t f = focus & 0xff;
+  const uint8_t x = (focus >> 8) & 0xff;
+  switch (move.kind) {
+    case SolverMove::Kind::Deal:
+      return true;  // lays cards on many piles, the card's own among them
+    case SolverMove::Kind::Stock:
+      // A stock that fills the first empty pile of a set may fill the card's pile.
+      if (r.pile[move.from].dealLink < 0) return true;
+      break;
+    case SolverMove::Kind::Move:
+      if (r.pile[move.from].foundation && !r.pile[move.to].foundation) return true;
+      break;
+    default:
+      break;
+  }
+  return move.from == f || move.from == x || move.to == f || move.to == x;
+}
+
+TableKey TakenBackKey(TableKey key, uint32_t focus) {
+  if (focus == 0) return key;
+  uint64_t h = (uint64_t{focus} + 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;
+  h ^= h >> 32;
+  key.a ^= h;
+  key.b += h * 0xc4ceb9fe1a85ec53ULL + 1;
+  if (key.a == 0 && key.b == 0) key.a = 1;
+  return key;
+}
