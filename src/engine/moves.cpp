@@ -86,13 +86,13 @@ bool RemovePair(Model& m, int from, int to) {
   const int32_t y = TopOf(m, to);
   if (x <= 0) return false;
   UndoRecord record;
-  if (y > 0 && RankOf(m, x) + RankOf(m, y) == 13) {
+  if (y > 0 && RankOf(m, x) + RankOf(m, y) == m.Game.AddedRankSum) {
     TakeCard(m, from);
     TakeCard(m, to);
     PutCard(m, m.Game.PairDiscard, x);
     PutCard(m, m.Game.PairDiscard, y);
     record = {PairRecordFrom(from, to), m.Game.PairDiscard, 2};
-  } else if (RankOf(m, x) == 13) {
+  } else if (LeavesTheTable(m, x)) {
     TakeCard(m, from);
     PutCard(m, m.Game.PairDiscard, x);
     record = {from, m.Game.PairDiscard, 1};

@@ -23,7 +23,8 @@ void RecordMove(Model& m, Screen& screen, int from, int to, int n);
 void RemoveFinishedSuit(Model& m, Screen& screen, int to);
 
 // Where the game takes pairs away (m.Game.PairDiscard): the card from pile `from` dropped on
-// pile `to` goes to the discard pile with its partner (ranks adding up to 13) or alone (a King).
+// pile `to` goes to the discard pile with its partner (ranks adding up to AddedRankSum) or alone
+// (a card of AddedAloneRank).
 // True when it was removed and recorded.
 bool RemovePair(Model& m, int from, int to);
 

@@ -106,7 +106,7 @@ bool RunMayBeLifted(const Model& m, int count) {
 bool RemovesPairs(const Model& m) { return m.Game.PairDiscard > 0; }
 
 bool LeavesTheTable(const Model& m, int32_t card) {
-  return RemovesPairs(m) && RankOf(m, card) == 13;
+  return RemovesPairs(m) && m.Game.AddedAloneRank != 0 && RankOf(m, card) == m.Game.AddedAloneRank;
 }
 
 bool PileAccepts(const Model& m, int to, int32_t first, int n) {
@@ -128,7 +128,7 @@ bool GameDropCheck(const Model& m, int from, int to, int n) {
   if (RemovesPairs(m) && to != m.Game.PairCell) {
     const int x = RankOf(m, TopOf(m, from));
     const int y = RankOf(m, TopOf(m, to));
-    return x + y == 13 || x == 13;
+    return x + y == m.Game.AddedRankSum || LeavesTheTable(m, TopOf(m, from));
   }
   return true;
 }

@@ -54,11 +54,12 @@ int EmptyCount(const Model& m);
 // limit).
 bool RunMayBeLifted(const Model& m, int count);
 
-// Whether drops take away pairs adding to 13 and Kings (m.Game.PairDiscard).
+// Whether drops take away pairs (m.Game.PairDiscard): two cards whose ranks add up to
+// AddedRankSum, or a card of AddedAloneRank by itself.
 bool RemovesPairs(const Model& m);
 
-// Whether card c is taken off the table by itself when dropped anywhere: a King where pairs are
-// taken away.
+// Whether card c is taken off the table by itself when dropped anywhere: a card of
+// AddedAloneRank (Pyramid 13's King) where pairs are taken away.
 bool LeavesTheTable(const Model& m, int32_t card);
 
 // Whether pile `to` takes a run of n cards whose first card is `first`.

@@ -85,8 +85,8 @@ struct GameRule {
   int32_t LiftLast = 0;
   int32_t EmptyTargetFirst = 0;
   int32_t EmptyTargetLast = 0;
-  // Pairs: a drop (except onto PairCell) takes away two top cards whose ranks add up to 13, or a
-  // King alone, onto the pile PairDiscard.
+  // Pairs: a drop (except onto PairCell) takes away two top cards whose ranks add up to
+  // AddedRankSum, or a card of AddedAloneRank by itself, onto the pile PairDiscard.
   int32_t PairDiscard = 0;
   int32_t PairCell = 0;
   // A run from King down to Ace in one suit leaves the table when a move completes it.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/piles.h"
+#include "model/packed_fields.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ bool Accepts(const CompactTable& t, const SolverRules& r, uint64_t nonEmpty, int
 // The engine's GameDropCheck and own-pile test.
 bool GameAllows(const CompactTable& t, const SolverRules& r, int emptyLift, int a, int b, int n,
                 uint8_t first) {
-  if (a == b && !(r.pyramidPairs && RankOfCard(r, first) == 13)) return false;
+  if (a == b && !(r.pyramidPairs && RankOfCard(r, first) == r.aloneRank)) return false;
   if (r.liftLimit) {
     const bool emptyColumn = b >= r.emptyColumnFirst && b <= r.emptyColumnLast && t.Count(b) == 0;
     return !(emptyColumn && emptyLift < n);
@@ -88,7 +89,7 @@ bool GameAllows(const CompactTable& t, const SolverRules& r, int emptyLift, int 
   if (r.pyramidPairs && b != r.pyramidCell) {
     const int x = RankOfCard(r, t.Top(a));
     const int y = RankOfCard(r, t.Top(b));
-    return x + y == 13 || x == 13;
+    return x + y == r.pairSum || (r.aloneRank != 0 && x == r.aloneRank);
   }
   return true;
 }
@@ -141,8 +142,8 @@ void AddStockMoves(const CompactTable& t, const SolverRules& r, int s,
                    std::vector<SolverMove>& out) {
   const int32_t link = r.pile[s].dealLink;
   if (link > 0) {
-    const int w = link / 100;
-    const int n = std::min(link % 100, t.Count(s));
+    const int w = StockDealOf(link).Waste;
+    const int n = std::min(StockDealOf(link).Cards, t.Count(s));
     if (w >= 1 && w <= r.piles && w != s && n >= 1) {
       out.push_back({SolverMove::Kind::Stock, static_cast<uint8_t>(s), static_cast<uint8_t>(w),
                      static_cast<uint8_t>(n)});
@@ -217,7 +218,7 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
         }
         if (r.pyramidPairs && b != r.pyramidCell) {
           // A King leaves alone wherever it is dropped: one such move is enough.
-          const bool king = RankOfCard(r, first) == 13;
+          const bool king = r.aloneRank != 0 && RankOfCard(r, first) == r.aloneRank;
           if (king && kingRemoved) continue;
           kingRemoved = kingRemoved || king;
           out.push_back(
@@ -231,7 +232,7 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
   }
   if (onlyFrom > 0) return;
   for (int s = 1; s <= r.piles; ++s) {
-    const int w = r.pile[s].dealLink / 100;
+    const int w = StockDealOf(r.pile[s].dealLink).Waste;
     if (r.pile[s].recyclable && t.Count(s) == 0 && w >= 1 && w <= r.piles && w != s &&
         t.Count(w) > 0) {
       out.push_back({SolverMove::Kind::Recycle, static_cast<uint8_t>(s), static_cast<uint8_t>(w),
@@ -255,12 +256,12 @@ void ApplyMove(CompactTable& t, const SolverRules& r, const SolverMove& move) {
       if (r.pyramidPairs && b != r.pyramidCell) {
         const uint8_t x = t.Top(a);
         const uint8_t y = t.Top(b);
-        if (a != b && y != 0 && !FaceDown(y) && RankOfCard(r, x) + RankOfCard(r, y) == 13) {
+        if (a != b && y != 0 && !FaceDown(y) && RankOfCard(r, x) + RankOfCard(r, y) == r.pairSum) {
           TakeTop(t, a, 1, nullptr);
           TakeTop(t, b, 1, nullptr);
           return;
         }
-        if (RankOfCard(r, x) == 13) {
+        if (r.aloneRank != 0 && RankOfCard(r, x) == r.aloneRank) {
           TakeTop(t, a, 1, nullptr);
           return;
         }
@@ -272,8 +273,9 @@ void ApplyMove(CompactTable& t, const SolverRules& r, const SolverMove& move) {
       return;
     }
     case SolverMove::Kind::Stock: {
-      const int n =
-          r.pile[a].dealLink > 0 ? std::min<int>(r.pile[a].dealLink % 100, t.Count(a)) : 1;
+      const int n = r.pile[a].dealLink > 0
+                        ? std::min<int>(StockDealOf(r.pile[a].dealLink).Cards, t.Count(a))
+                        : 1;
       TakeTop(t, a, n, cards);
       // Dealt one by one from the top: the waste gets them in the reverse order, face up.
       std::reverse(cards, cards + n);
@@ -310,7 +312,7 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
   for (const SolverMove& mv : moves) {
     if (mv.kind == SolverMove::Kind::Pair) {
       // A King leaves the table alone: it only ever covers or holds a place.
-      if (RankOfCard(r, t.Top(mv.from)) == 13) return &mv;
+      if (r.aloneRank != 0 && RankOfCard(r, t.Top(mv.from)) == r.aloneRank) return &mv;
       continue;
     }
     if (mv.kind != SolverMove::Kind::Move || !r.pile[mv.to].foundation ||

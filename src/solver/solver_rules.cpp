@@ -6,6 +6,7 @@
 #include "engine/piles.h"
 #include "engine/relations.h"
 #include "games/won.h"
+#include "model/packed_fields.h"
 
 namespace {
 
@@ -35,8 +36,9 @@ void GroupInterchangeablePiles(const Model& m, SolverRules& r) {
   for (int p = 1; p <= r.piles; ++p) {
     const PileRule& rule = m.PileRules[p];
     named |= r.pile[p].blockMask;
-    if (rule.DealLink > 0 && rule.DealLink / 100 <= kMaxGamePiles) {
-      named |= uint64_t{1} << (rule.DealLink / 100);
+    const int waste = StockDealOf(rule.DealLink).Waste;
+    if (rule.DealLink > 0 && waste <= kMaxGamePiles) {
+      named |= uint64_t{1} << waste;
     }
     if (rule.DealLink != 0) named |= uint64_t{1} << p;
     if (rule.DealLink < 0) named = ~uint64_t{0};  // the first empty pile of a set: order matters
@@ -69,7 +71,7 @@ void MarkSinks(SolverRules& r) {
     for (int b = 1; b <= r.piles && alone; ++b) {
       alone = b == p || (r.pile[b].buildMask == 0 && r.pile[b].emptyRanks == 0);
       const int32_t link = r.pile[b].dealLink;
-      if (link > 0 && link / 100 == p && r.pile[b].recyclable) alone = false;
+      if (link > 0 && StockDealOf(link).Waste == p && r.pile[b].recyclable) alone = false;
     }
     r.pile[p].topOnly = alone;
   }
@@ -83,9 +85,9 @@ void MarkStockCycle(SolverRules& r) {
   if (r.autoplay) return;
   for (int s = 1; s <= r.piles; ++s) {
     const int32_t link = r.pile[s].dealLink;
-    const int w = link / 100;
-    if (!r.pile[s].recyclable || link <= 0 || link % 100 < 1 || w < 1 || w > r.piles || w == s ||
-        s <= r.reserveDeal || w <= r.reserveDeal || s >= 32 || w >= 32) {
+    const int w = StockDealOf(link).Waste;
+    if (!r.pile[s].recyclable || link <= 0 || StockDealOf(link).Cards < 1 || w < 1 || w > r.piles ||
+        w == s || s <= r.reserveDeal || w <= r.reserveDeal || s >= 32 || w >= 32) {
       continue;
     }
     bool alone = r.pile[w].buildMask == 0 && r.pile[w].emptyRanks == 0 && !r.pile[w].foundation &&
@@ -95,13 +97,13 @@ void MarkStockCycle(SolverRules& r) {
       const int32_t other = r.pile[p].dealLink;
       const int32_t set = other < 0 ? static_cast<int32_t>(-static_cast<int64_t>(other)) : 0;
       alone = (r.pile[p].blockMask & named) == 0 &&
-              (p == s || (other / 100 != w && other / 100 != s)) && !HasPileBit(set, s) &&
-              !HasPileBit(set, w);
+              (p == s || (StockDealOf(other).Waste != w && StockDealOf(other).Waste != s)) &&
+              !HasPileBit(set, s) && !HasPileBit(set, w);
     }
     if (!alone) continue;
     r.cycleStock = s;
     r.cycleWaste = w;
-    r.cycleDeal = link % 100;
+    r.cycleDeal = StockDealOf(link).Cards;
     return;
   }
 }
@@ -157,8 +159,9 @@ SolverRules ReadSolverRules(const Model& m) {
   // cards the next pass through the stock offers, so it may hurt.
   for (int s = 1; s <= r.piles; ++s) {
     const int32_t link = r.pile[s].dealLink;
-    if (link > 0 && link % 100 > 1 && link / 100 >= 1 && link / 100 <= r.piles) {
-      r.pile[link / 100].safeSource = false;
+    const StockDeal deal = StockDealOf(link);
+    if (link > 0 && deal.Cards > 1 && deal.Waste >= 1 && deal.Waste <= r.piles) {
+      r.pile[deal.Waste].safeSource = false;
     }
   }
   r.pile[0].safeSource = false;
@@ -177,6 +180,8 @@ SolverRules ReadSolverRules(const Model& m) {
   if (RemovesPairs(m) && IsGamePile(m, game.PairDiscard)) {
     r.pyramidPairs = true;
     r.pyramidCell = game.PairCell;
+    r.pairSum = game.AddedRankSum;
+    r.aloneRank = game.AddedAloneRank;
     r.pile[game.PairDiscard].hashed = false;
   }
   if (game.RemovesFinishedSuits) {

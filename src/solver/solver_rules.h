@@ -59,6 +59,8 @@ struct SolverRules {
   int emptyColumnFirst = 0, emptyColumnLast = 0;  // an empty one counts itself for the drop
   bool pyramidPairs = false;  // Pyramid 13: drops remove pairs adding to 13 and Kings
   int pyramidCell = 0;        // the one-card cell, where a drop is a plain move
+  int pairSum = 0;            // the ranks of a pair add up to this
+  int aloneRank = 0;          // a card of this rank goes by itself
   bool spiderSuits = false;   // a finished King-to-Ace suit on a move's target leaves the table
   int reserveDeal = 0;        // cards a Deal from the Reserve lays, on piles 1..reserveDeal
   bool reserveNeedsFullRow = false;  // Spider: no Deal while a column is empty
