@@ -34,7 +34,7 @@ void TakeTop(CompactTable& t, int p, int n, uint8_t* out) {
   if (out != nullptr) std::memcpy(out, &t.card[from], n);
   const int total = Total(t);
   std::memmove(&t.card[from], &t.card[from + n], total - from - n);
-  for (int q = p + 1; q <= kSolverPiles; ++q) t.start[q] -= n;
+  for (int q = p + 1; q <= kSolverPiles; ++q) t.start[q] = static_cast<uint8_t>(t.start[q] - n);
 }
 
 // Lays n cards (bottom first) on top of pile p.
@@ -43,7 +43,7 @@ void PutOn(CompactTable& t, int p, const uint8_t* cards, int n) {
   const int total = Total(t);
   std::memmove(&t.card[at + n], &t.card[at], total - at);
   std::memcpy(&t.card[at], cards, n);
-  for (int q = p + 1; q <= kSolverPiles; ++q) t.start[q] += n;
+  for (int q = p + 1; q <= kSolverPiles; ++q) t.start[q] = static_cast<uint8_t>(t.start[q] + n);
 }
 
 void TurnUpTop(CompactTable& t, int p) {

@@ -221,10 +221,10 @@ class DepthFirst {
     const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
       return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
     };
-    const std::size_t after =
+    const std::size_t bytesAfter =
         seen_.Bytes() + grown(steps_.size(), steps_.capacity(), plays_.size()) * sizeof(Step) +
         grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
-    if (after > maxBytes_) return false;
+    if (bytesAfter > maxBytes_) return false;
     Frame frame;
     frame.table = table;
     frame.first = steps_.size();
