@@ -107,11 +107,11 @@ void DealFromReserve(Model& m, Screen& screen) {
       }
     }
   }
-  int left = CountOf(m, ReservePile);
+  int left = CountOf(m, kReservePile);
   if (left == 0) return;
   const int dealt = std::min(perDeal, left);
   for (int i = 1; i <= dealt; ++i) {
-    PutCard(m, i, TakeCard(m, ReservePile));
+    PutCard(m, i, TakeCard(m, kReservePile));
   }
   left -= dealt;
   const int dealsLeft = left == 0 ? 0 : (left - 1) / perDeal + 1;

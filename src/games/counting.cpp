@@ -15,11 +15,11 @@ void AddOne(int32_t& figure) {
 
 bool SameGame(const GameInPlay& game, const Model& m) {
   return game.Kind == m.GameKind && game.Variant == m.GameVariant && game.Number == m.GameNumber &&
-         m.MoveCount >= game.MoveCount && m.Piles[ReservePile].Count <= game.ReserveCount;
+         m.MoveCount >= game.MoveCount && m.Piles[kReservePile].Count <= game.ReserveCount;
 }
 
 bool MoveMade(const GameInPlay& game, const Model& m) {
-  return m.MoveCount > 0 || m.Piles[ReservePile].Count < game.DealtReserve;
+  return m.MoveCount > 0 || m.Piles[kReservePile].Count < game.DealtReserve;
 }
 
 void StartGame(GameInPlay& game, const Model& m) {
@@ -27,7 +27,7 @@ void StartGame(GameInPlay& game, const Model& m) {
   game.Variant = m.GameVariant;
   game.Number = m.GameNumber;
   // The table may be one restored halfway through, so the Reserve of the deal is dealt again.
-  game.DealtReserve = FreshDeal(m.GameKind, m.GameVariant, m.GameNumber).Piles[ReservePile].Count;
+  game.DealtReserve = FreshDeal(m.GameKind, m.GameVariant, m.GameNumber).Piles[kReservePile].Count;
   game.Counted = false;
   game.WinCounted = false;
   game.WasWon = false;
@@ -55,7 +55,7 @@ CountResult CountSettledTable(GameInPlay& game, Statistics& stats, const Model& 
     StartGame(game, m);
   }
   game.MoveCount = m.MoveCount;
-  game.ReserveCount = m.Piles[ReservePile].Count;
+  game.ReserveCount = m.Piles[kReservePile].Count;
   if (entry < 0) return result;
 
   EntryStatistics& e = stats[entry];

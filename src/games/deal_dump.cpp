@@ -24,7 +24,7 @@ std::string DealDumpText(const Model& m) {
     AppendCards(out, m.Piles[p]);
   }
   out += "reserve:";
-  AppendCards(out, m.Piles[ReservePile]);
+  AppendCards(out, m.Piles[kReservePile]);
   for (int p = 0; p <= m.PileCount; ++p) {
     const PileRule& r = m.PileRules[p];
     out += "rule " + std::to_string(p) + ':';

@@ -22,7 +22,7 @@ void DealCard(Model& m, int p, int32_t card, bool faceUp) {
 }
 
 void PutInReserve(Model& m, int32_t card) {
-  Pile& reserve = m.Piles[ReservePile];
+  Pile& reserve = m.Piles[kReservePile];
   reserve.Slot[++reserve.Count] = card;
   MoveSprite(m, card, m.Sprites[card].Left, ParkTop);
 }

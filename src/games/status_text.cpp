@@ -25,7 +25,7 @@ std::string TableCounts(const Model& m) {
     if (link < 0) Join(text, "Reserve " + std::to_string(Count(m, p)));
   }
   if (const int perDeal = m.Game.DealRow; perDeal > 0) {
-    const int left = Count(m, ReservePile);
+    const int left = Count(m, kReservePile);
     const int deals = left == 0 ? 0 : (left - 1) / perDeal + 1;
     Join(text, "Reserve " + std::to_string(left) + ", " + std::to_string(deals) +
                    (deals == 1 ? " deal left" : " deals left"));

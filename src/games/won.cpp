@@ -12,8 +12,8 @@ uint64_t PilesToClear(const Model& m) {
     for (int p = 1; p <= m.Game.ClearToWin && p <= kMaxGamePiles; ++p) mask |= Bit(p);
     return mask;
   }
-  uint64_t mask = Bit(ReservePile);
-  for (int p = 1; p <= m.PileCount && p < ReservePile; ++p) {
+  uint64_t mask = Bit(kReservePile);
+  for (int p = 1; p <= m.PileCount && p < kReservePile; ++p) {
     if (!IsFoundation(m, p)) mask |= Bit(p);
   }
   return mask;

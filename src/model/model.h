@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+// Constants are named kName, except the few the game's own documents name (DragSprite, ParkTop,
+// the Rel* card relations), which keep those names so that they can be looked up.
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
 constexpr int kPileTableSize = 51;  // piles 0..50
-constexpr int ReservePile = 50;
+constexpr int kReservePile = 50;
 constexpr int kMaxGamePiles = 32;  // piles 1..PileCount, PileCount <= 32
 constexpr int kMaxSlots = 104;
 constexpr int kMaxCardId = 104;

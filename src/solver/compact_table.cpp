@@ -167,7 +167,7 @@ CompactTable ReadCompactTable(const Model& m, const SolverRules& rules) {
   int at = 0;
   for (int p = 0; p < kSolverPiles; ++p) {
     t.start[p] = static_cast<uint8_t>(at);
-    const int source = p == 0 ? ReservePile : p;
+    const int source = p == 0 ? kReservePile : p;
     if (p > rules.piles) continue;
     for (int j = 1; j <= CountOf(m, source) && at < kMaxCardId; ++j) {
       const uint8_t c = CardOf(SlotOf(m, source, j));

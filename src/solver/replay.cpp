@@ -46,9 +46,9 @@ bool PlayRecycle(Model& m, Screen& screen, const SolverMove& move) {
 }
 
 bool PlayDeal(Model& m, Screen& screen) {
-  const int before = CountOf(m, ReservePile);
+  const int before = CountOf(m, kReservePile);
   DealFromReserve(m, screen);
-  return CountOf(m, ReservePile) < before;
+  return CountOf(m, kReservePile) < before;
 }
 
 }  // namespace

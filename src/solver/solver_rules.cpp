@@ -135,7 +135,7 @@ SolverRules ReadSolverRules(const Model& m) {
   }
 
   const uint64_t clear = PilesToClear(m);
-  if ((clear >> ReservePile) & 1) r.clearMask |= 1;
+  if ((clear >> kReservePile) & 1) r.clearMask |= 1;
   for (int p = 1; p <= r.piles; ++p) {
     if ((clear >> p) & 1) r.clearMask |= uint64_t{1} << p;
     const PileRule& rule = m.PileRules[p];

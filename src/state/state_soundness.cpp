@@ -46,7 +46,7 @@ std::string PileRefusal(const Model& m) {
     const Pile& pile = m.Piles[p];
     const std::string name = "pile " + std::to_string(p);
     if (!InRange(pile.Count, 0, kMaxSlots)) return name + "'s card count is out of range";
-    if (pile.Count > 0 && !IsGamePile(m, p) && p != ReservePile) {
+    if (pile.Count > 0 && !IsGamePile(m, p) && p != kReservePile) {
       return name + " holds cards but is not in the game";
     }
     for (int slot = 1; slot <= pile.Count; ++slot) {

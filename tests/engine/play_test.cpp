@@ -100,7 +100,7 @@ testing::AssertionResult EachCardOnce(const Model& m) {
   for (int p = 1; p <= m.PileCount; ++p) {
     for (int j = 1; j <= m.Piles[p].Count; ++j) ++seen[std::abs(m.Piles[p].Slot[j])];
   }
-  for (int j = 1; j <= m.Piles[ReservePile].Count; ++j) ++seen[m.Piles[ReservePile].Slot[j]];
+  for (int j = 1; j <= m.Piles[kReservePile].Count; ++j) ++seen[m.Piles[kReservePile].Slot[j]];
   for (int c = 0; c <= kMaxCardId; ++c) {
     if (seen[c] > (c == 0 ? 0 : 1)) {
       return testing::AssertionFailure() << "card " << c << " lies in " << seen[c] << " places";

@@ -152,7 +152,7 @@ Model SpiderWithReserve() {
   Model m = NewTable(kSpider, 10, 4, 104);
   for (int p = 1; p <= 10; ++p) Lay(m, p, Column(79 * p - 70, 45, RelDownSuit), {p});
   for (int c = 60; c < 80; ++c) {
-    m.Piles[ReservePile].Slot[++m.Piles[ReservePile].Count] = c;
+    m.Piles[kReservePile].Slot[++m.Piles[kReservePile].Count] = c;
     m.Sprites[c].Top = ParkTop;
   }
   m.DealVisible = true;
@@ -168,7 +168,7 @@ TEST(DealFromReserve, SpiderDealsOneCardOntoEachColumn) {
   RecordingScreen screen;
   DealFromReserve(m, screen);
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(TopCard(m, p), 80 - p) << "pile " << p;
-  EXPECT_EQ(m.Piles[ReservePile].Count, 10);
+  EXPECT_EQ(m.Piles[kReservePile].Count, 10);
   EXPECT_EQ(m.DealCaption, "Deal 1");
   EXPECT_EQ(m.HistoryTop, 0);
   EXPECT_EQ(m.HistoryEnd, 0);
@@ -197,7 +197,7 @@ TEST(DealFromReserve, SpiderWithAnEmptyColumnBeepsAndDealsNothing) {
 TEST(DealFromReserve, EasthavenDealsSevenAtATimeAndTheRestLast) {
   Model m = NewTable(kEasthaven, 11);
   for (int p = 1; p <= 7; ++p) m.PileRules[p] = Column(91 * p - 7, 145, RelDownAlt);
-  for (int c = 1; c <= 31; ++c) m.Piles[ReservePile].Slot[++m.Piles[ReservePile].Count] = c;
+  for (int c = 1; c <= 31; ++c) m.Piles[kReservePile].Slot[++m.Piles[kReservePile].Count] = c;
   SilentScreen screen;
   for (const char* caption : {"Deal 4", "Deal 3", "Deal 2", "Deal 1", "Deal 0"}) {
     DealFromReserve(m, screen);
@@ -206,7 +206,7 @@ TEST(DealFromReserve, EasthavenDealsSevenAtATimeAndTheRestLast) {
   EXPECT_EQ(m.Piles[1].Count, 5);
   EXPECT_EQ(m.Piles[4].Count, 4);
   EXPECT_EQ(m.Sprites[TopCard(m, 4)].Top, 145 + 3 * 18);
-  EXPECT_EQ(m.Piles[ReservePile].Count, 0);
+  EXPECT_EQ(m.Piles[kReservePile].Count, 0);
   EXPECT_TRUE(InStep(m));
   const Model done = m;
   DealFromReserve(m, screen);
@@ -219,7 +219,7 @@ TEST(DealFromReserve, AutoplayAfterTheDealIsRecordedAndUndoable) {
   for (int p = 1; p <= 7; ++p) m.PileRules[p] = Column(91 * p - 7, 145, RelDownAlt);
   for (int f = 8; f <= 11; ++f) m.PileRules[f] = Foundation(79 * f - 239);
   for (int c : {Card(9, kClubs), Card(1, kHearts)}) {
-    m.Piles[ReservePile].Slot[++m.Piles[ReservePile].Count] = c;
+    m.Piles[kReservePile].Slot[++m.Piles[kReservePile].Count] = c;
   }
   m.AutoplayOn = true;
   m.HistoryTop = m.HistoryEnd = 3;

@@ -43,7 +43,7 @@ std::vector<int> CardsLaid(const Model& m) {
   for (int p = 0; p < kPileTableSize; ++p) {
     const Pile& pile = m.Piles[p];
     if (pile.Count < 0 || pile.Count > kMaxSlots) Broken("pile " + std::to_string(p) + " count");
-    if (pile.Count > 0 && !IsGamePile(m, p) && p != ReservePile) {
+    if (pile.Count > 0 && !IsGamePile(m, p) && p != kReservePile) {
       Broken("cards on pile " + std::to_string(p) + ", which is not the game's");
     }
     for (int j = 1; j <= pile.Count; ++j) {

@@ -317,7 +317,7 @@ void ExpectSpritesFollowPiles(const Model& m) {
       }
     }
   }
-  const Pile& reserve = m.Piles[ReservePile];
+  const Pile& reserve = m.Piles[kReservePile];
   for (int s = 1; s <= reserve.Count; ++s) {
     EXPECT_GT(reserve.Slot[s], 0);
     seen.insert(reserve.Slot[s]);
@@ -332,7 +332,7 @@ void ExpectSpritesFollowPiles(const Model& m) {
   for (int k = 1; k <= kMaxCardId; ++k) EXPECT_EQ(m.Sprites[k].Visible, k <= m.CardCount) << k;
   for (int p = m.PileCount + 1; p < kPileTableSize; ++p) {
     EXPECT_EQ(m.PileRules[p], PileRule{}) << "rule " << p;
-    if (p != ReservePile) {
+    if (p != kReservePile) {
       EXPECT_EQ(m.Piles[p].Count, 0) << "pile " << p;
     }
   }
@@ -373,7 +373,7 @@ TEST(DealTable, EveryEntryDealsItsLayout) {
       EXPECT_EQ(FaceDownIn(m.Piles[p]), want.faceDown[p - 1]) << "pile " << p;
       EXPECT_EQ(m.PileRules[p].Top, want.tops[p - 1]) << "pile " << p;
     }
-    EXPECT_EQ(m.Piles[ReservePile].Count, want.reserve);
+    EXPECT_EQ(m.Piles[kReservePile].Count, want.reserve);
     for (const auto& [p, rule] : want.rules) EXPECT_EQ(m.PileRules[p], rule) << "rule " << p;
 
     ASSERT_EQ(want.placeholders.size(), static_cast<size_t>(want.panels));

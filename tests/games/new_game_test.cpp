@@ -91,7 +91,7 @@ TEST(NewGame, ClearsWhatTheLastGameLeft) {
   FillCardTable(fresh);
   EXPECT_EQ(m.Cards, fresh.Cards);  // Spider's suits are gone
   EXPECT_FALSE(m.DealVisible);
-  EXPECT_EQ(m.Piles[ReservePile].Count, 0);
+  EXPECT_EQ(m.Piles[kReservePile].Count, 0);
   EXPECT_EQ(m.HistoryTop, 0);
   EXPECT_EQ(m.HistoryEnd, 0);
   EXPECT_EQ(m.MoveCount, 0);

@@ -125,8 +125,8 @@ TEST(Spider, VariantsRewriteSuitsOverOneDeal) {
   for (int c = 0; c < 10; ++c) {
     EXPECT_EQ(TopCard(four, c + 1), Up(four, c < 4 ? 50 + c : 40 + c)) << c;
   }
-  EXPECT_EQ(TopCard(four, ReservePile), Up(four, 103));
-  EXPECT_EQ(four.Piles[ReservePile].Slot[1], Up(four, 54));
+  EXPECT_EQ(TopCard(four, kReservePile), Up(four, 103));
+  EXPECT_EQ(four.Piles[kReservePile].Slot[1], Up(four, 54));
 }
 
 TEST(Easthaven, RowsAndReserveFollowTheDealOrder) {
@@ -135,8 +135,8 @@ TEST(Easthaven, RowsAndReserveFollowTheDealOrder) {
     EXPECT_EQ(Cards(m.Piles[c + 1]),
               (std::vector<int32_t>{Down(m, c), Down(m, 7 + c), Up(m, 14 + c)}));
   }
-  EXPECT_EQ(m.Piles[ReservePile].Slot[1], Up(m, 21));
-  EXPECT_EQ(TopCard(m, ReservePile), Up(m, 51));
+  EXPECT_EQ(m.Piles[kReservePile].Slot[1], Up(m, 21));
+  EXPECT_EQ(TopCard(m, kReservePile), Up(m, 51));
 }
 
 TEST(Grape, TheBunchTakesRowsOfTheDealOrder) {

@@ -70,9 +70,9 @@ inline Model DealOf(const WinningLine& line) {
 // Plays one step as the player would make it; false when the engine refuses it.
 inline bool PlayStep(Model& m, Screen& screen, const std::string& step) {
   if (step == "D") {
-    const int32_t reserve = m.Piles[ReservePile].Count;
+    const int32_t reserve = m.Piles[kReservePile].Count;
     DealFromReserve(m, screen);
-    return m.Piles[ReservePile].Count < reserve;
+    return m.Piles[kReservePile].Count < reserve;
   }
   if (step[0] == 's' || step[0] == 'r') {
     const int stock = std::atoi(step.c_str() + 1);

@@ -55,7 +55,7 @@ int FoundationCards(const Model& m) {
 
 int SuitsRemoved(const Model& m) {
   if (!m.Game.RemovesFinishedSuits) return 0;
-  int n = CountOf(m, ReservePile);
+  int n = CountOf(m, kReservePile);
   for (int p = 1; p <= GamePiles(m); ++p) n += CountOf(m, p);
   return (m.CardCount - n) / 13;
 }

@@ -29,7 +29,7 @@ void CheckCardPlaces(const Model& m, std::vector<std::string>& faults) {
       faults.push_back("pile " + std::to_string(p) + " has count " + std::to_string(pile.Count));
       return;
     }
-    const bool inGame = (p >= 1 && p <= m.PileCount) || p == ReservePile;
+    const bool inGame = (p >= 1 && p <= m.PileCount) || p == kReservePile;
     if (!inGame && pile.Count != 0)
       faults.push_back("unused pile " + std::to_string(p) + " holds cards");
     if (inGame) count_pile(p);
@@ -82,7 +82,7 @@ void CheckPilesAndSprites(const Model& m, const PileOrigins& origins,
       below = s.Stack;
     }
   }
-  const Pile& reserve = m.Piles[ReservePile];
+  const Pile& reserve = m.Piles[kReservePile];
   for (int j = 1; j <= reserve.Count; ++j) {
     const int card = std::abs(reserve.Slot[j]);
     if (card >= 1 && card <= m.CardCount && m.Sprites[card].Top != ParkTop) {

@@ -9,14 +9,14 @@ namespace {
 
 // Cards in piles 1..PileCount and in the Reserve: fewer only when Spider took a suit off.
 int CardsInPlay(const Model& m) {
-  int n = CountOf(m, ReservePile);
+  int n = CountOf(m, kReservePile);
   for (int p = 1; p <= GamePiles(m); ++p) n += CountOf(m, p);
   return n;
 }
 
 bool SameAccount(const Model& a, const Model& b) {
   return a.MoveCount == b.MoveCount && a.HistoryTop == b.HistoryTop &&
-         a.HistoryEnd == b.HistoryEnd && CountOf(a, ReservePile) == CountOf(b, ReservePile) &&
+         a.HistoryEnd == b.HistoryEnd && CountOf(a, kReservePile) == CountOf(b, kReservePile) &&
          a.History == b.History;
 }
 
@@ -74,7 +74,7 @@ void TableWatch::FollowBaseline(const Model& m, const Action& a) {
     // Nothing to undo: undoing everything leaves the table as it is.
     baseline_ = m;
   } else if (a.kind == Action::Kind::Deal &&
-             CountOf(m, ReservePile) != CountOf(settled_, ReservePile)) {
+             CountOf(m, kReservePile) != CountOf(settled_, kReservePile)) {
     // The Deal command clears the history before autoplay runs: undoing everything leads to
     // the row as it was dealt.
     Model dealt = settled_;

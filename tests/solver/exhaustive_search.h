@@ -24,8 +24,8 @@ inline std::string PilesKey(const Model& m) {
     for (int j = 1; j <= m.Piles[p].Count; ++j) key += std::to_string(m.Piles[p].Slot[j]) + ',';
     key += '|';
   }
-  for (int j = 1; j <= m.Piles[ReservePile].Count; ++j) {
-    key += std::to_string(m.Piles[ReservePile].Slot[j]) + ',';
+  for (int j = 1; j <= m.Piles[kReservePile].Count; ++j) {
+    key += std::to_string(m.Piles[kReservePile].Slot[j]) + ',';
   }
   return key;
 }
@@ -65,7 +65,7 @@ inline std::vector<Model> NextTables(const Model& m) {
     EmptyStockMouseDown(d, screen, i);
     keep(d);
   }
-  if (m.Piles[ReservePile].Count > 0) {
+  if (m.Piles[kReservePile].Count > 0) {
     Model dealt = m;
     DealFromReserve(dealt, screen);
     keep(dealt);

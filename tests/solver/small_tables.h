@@ -104,7 +104,7 @@ inline Model LateGame(int32_t kind, int32_t variant, int32_t number, int home) {
       if (!kept) TakeOff(m, card);
     }
     // What is left in the Reserve is laid on the columns, one by one.
-    Pile& reserve = m.Piles[ReservePile];
+    Pile& reserve = m.Piles[kReservePile];
     for (int j = 1; j <= reserve.Count; ++j) {
       Pile& column = m.Piles[(j - 1) % m.PileCount + 1];
       column.Slot[++column.Count] = reserve.Slot[j];

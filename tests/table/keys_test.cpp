@@ -130,7 +130,7 @@ TEST_F(Keys, DoWhatTheirItemsDo) {
 
   action("Easthaven1")->trigger();
   key(QKeySequence(Qt::Key_D));
-  EXPECT_EQ(m().Piles[ReservePile].Count, 24);
+  EXPECT_EQ(m().Piles[kReservePile].Count, 24);
 
   key(QKeySequence(Qt::Key_F11));
   EXPECT_TRUE(form_.isFullScreen());

@@ -89,7 +89,7 @@ TEST_F(TableWindow, SpiderDealItemDealsARowAndCountsDown) {
 
   dealItem->trigger();
   for (int p = 1; p <= 10; ++p) EXPECT_EQ(m().Piles[p].Count, counts[p] + 1) << p;
-  EXPECT_EQ(m().Piles[ReservePile].Count, 40);
+  EXPECT_EQ(m().Piles[kReservePile].Count, 40);
   EXPECT_EQ(dealItem->text(), "&Deal 4");
   for (int p = 1; p <= 10; ++p) {
     EXPECT_LT(m().Sprites[TopCard(m(), p)].Top, kOffTableTop) << "dealt cards come onto the table";
