@@ -22,29 +22,11 @@
 
 namespace {
 
-// The mnemonic letter of each game entry, unique in the menu; the digit of the variant where
-// that is enough to tell the entries apart.
-struct EntryMnemonic {
-  const char* Name;
-  char Letter;
-};
-
-constexpr EntryMnemonic kEntryMnemonics[] = {
-    {"Sol1", '3'},       {"Sol21", '2'},      {"Sol11", '1'},     {"SolDouble1", 'D'},
-    {"Freecell1", 'F'},  {"FreeCell31", 'C'}, {"NAPOLEON1", 'y'}, {"NAPOLEON2", 'N'},
-    {"Four1", 'o'},      {"Four21", 'u'},     {"Spider1", 'S'},   {"Spider21", 'i'},
-    {"Spider11", 'r'},   {"Easthaven1", 'E'}, {"GRAPE1", 'G'},    {"Pyramid131", 'P'},
-    {"Pyramid111", 'm'},
-};
-
 // The caption with '&' before the first occurrence of the entry's mnemonic letter.
 QString EntryText(const GameEntry& entry) {
   QString text = QString::fromLatin1(entry.Caption);
-  for (const EntryMnemonic& m : kEntryMnemonics) {
-    if (qstrcmp(m.Name, entry.Name) != 0) continue;
-    const qsizetype at = text.indexOf(QLatin1Char(m.Letter));
-    if (at >= 0) text.insert(at, QLatin1Char('&'));
-  }
+  const qsizetype at = entry.Mnemonic != 0 ? text.indexOf(QLatin1Char(entry.Mnemonic)) : -1;
+  if (at >= 0) text.insert(at, QLatin1Char('&'));
   return text;
 }
 

@@ -15,4 +15,4 @@ constexpr int kGolfWaste = 9;
 
 void DealGolf(Model& m);
 
-inline constexpr GameEntry kGolfEntry{"Golf", "Golf1", "Golf", kGolfKind, 1, DealGolf};
+inline constexpr GameEntry kGolfEntry{"Golf", "Golf1", "Golf", 0, kGolfKind, 1, DealGolf};
