@@ -26,29 +26,29 @@ void FinishDeal(Model& m, Screen& screen, int32_t from, int32_t to, int32_t coun
 }
 
 // A positive DealLink: up to its Cards from the top, one by one, onto its Waste.
-void DealToWaste(Model& m, Screen& screen, int s) {
-  const StockDeal deal = StockDealOf(m.PileRules[s].DealLink);
-  const int t = deal.Waste;
+void DealToWaste(Model& m, Screen& screen, int stock) {
+  const StockDeal deal = StockDealOf(m.PileRules[stock].DealLink);
+  const int waste = deal.Waste;
   const int top = -m.Selection.SelFrom;
   // Only the stock's top card can be pressed; anything else is a press the table no longer
   // matches, and dealing from it would deal the wrong cards.
   const int low = std::max(top - deal.Cards + 1, 1);
-  if (!IsGamePile(m, t) || t == s || top != CountOf(m, s) || low > top) return;
+  if (!IsGamePile(m, waste) || waste == stock || top != CountOf(m, stock) || low > top) return;
   for (int j = top; j >= low; --j) {
-    PutCard(m, t, CardIdOf(TakeCard(m, s)));  // face up
+    PutCard(m, waste, CardIdOf(TakeCard(m, stock)));  // face up
     screen.repaint();
     screen.pause(kDealPauseMs);
   }
-  FinishDeal(m, screen, -s, t, top - low + 1);
+  FinishDeal(m, screen, -stock, waste, top - low + 1);
 }
 
 // A negative DealLink -S: the top card onto the first empty pile of the set S.
-void DealToEmptyPile(Model& m, Screen& screen, int s) {
-  const int32_t set = static_cast<int32_t>(-static_cast<int64_t>(m.PileRules[s].DealLink));
-  for (int p = 1; p <= GamePiles(m); ++p) {
-    if (!HasPileBit(set, p) || CountOf(m, p) > 0) continue;
-    PutCard(m, p, CardIdOf(TakeCard(m, s)));
-    FinishDeal(m, screen, -s, p, 1);
+void DealToEmptyPile(Model& m, Screen& screen, int stock) {
+  const int32_t set = static_cast<int32_t>(-static_cast<int64_t>(m.PileRules[stock].DealLink));
+  for (int target = 1; target <= GamePiles(m); ++target) {
+    if (!HasPileBit(set, target) || CountOf(m, target) > 0) continue;
+    PutCard(m, target, CardIdOf(TakeCard(m, stock)));
+    FinishDeal(m, screen, -stock, target, 1);
     return;
   }
 }
@@ -56,12 +56,12 @@ void DealToEmptyPile(Model& m, Screen& screen, int s) {
 }  // namespace
 
 void DealFromStock(Model& m, Screen& screen) {
-  const int s = m.Selection.SelPile;
-  if (IsGamePile(m, s) && m.Selection.SelFrom < 0 && CountOf(m, s) > 0) {
-    if (m.PileRules[s].DealLink > 0) {
-      DealToWaste(m, screen, s);
-    } else if (m.PileRules[s].DealLink < 0) {
-      DealToEmptyPile(m, screen, s);
+  const int stock = m.Selection.SelPile;
+  if (IsGamePile(m, stock) && m.Selection.SelFrom < 0 && CountOf(m, stock) > 0) {
+    if (m.PileRules[stock].DealLink > 0) {
+      DealToWaste(m, screen, stock);
+    } else if (m.PileRules[stock].DealLink < 0) {
+      DealToEmptyPile(m, screen, stock);
     }
   }
   m.DragCard = 0;
@@ -78,21 +78,21 @@ void EmptyStockMouseDown(Model& m, Screen& screen, int placeholder) {
     return;
   }
   // The stock lies exactly on its placeholder.
-  int s = 1;
-  while (s <= GamePiles(m) &&
-         (m.PileRules[s].Left != pressed.Left || m.PileRules[s].Top != pressed.Top)) {
-    ++s;
+  int stock = 1;
+  while (stock <= GamePiles(m) &&
+         (m.PileRules[stock].Left != pressed.Left || m.PileRules[stock].Top != pressed.Top)) {
+    ++stock;
   }
-  if (s > GamePiles(m) || m.PileRules[s].DealLink <= 0 || CountOf(m, s) > 0) return;
-  const int w = StockDealOf(m.PileRules[s].DealLink).Waste;
-  if (!IsGamePile(m, w) || w == s || CountOf(m, w) == 0) return;
-  const int n = CountOf(m, w);
+  if (stock > GamePiles(m) || m.PileRules[stock].DealLink <= 0 || CountOf(m, stock) > 0) return;
+  const int waste = StockDealOf(m.PileRules[stock].DealLink).Waste;
+  if (!IsGamePile(m, waste) || waste == stock || CountOf(m, waste) == 0) return;
+  const int n = CountOf(m, waste);
   for (int i = 1; i <= n; ++i) {
-    PutCard(m, s, -CardIdOf(TakeCard(m, w)));  // face down
+    PutCard(m, stock, -CardIdOf(TakeCard(m, waste)));  // face down
     screen.repaint();
     screen.pause(kRecyclePauseMs);
   }
-  AppendHistory(m, w, s, -n);
+  AppendHistory(m, waste, stock, -n);
   m.HintCursor = 0;
 }
 
