@@ -11,7 +11,10 @@ namespace {
 std::filesystem::path Refused(const std::filesystem::path& file, int age) {
   std::filesystem::path name = file;
   name += ".refused";
-  if (age > 0) name += "." + std::to_string(age);
+  if (age > 0) {
+    name += ".";  // in two steps: "." + ... makes GCC 12 warn of an overlap that is not there
+    name += std::to_string(age);
+  }
   return name;
 }
 
