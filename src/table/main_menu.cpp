@@ -30,7 +30,8 @@ QString EntryText(const GameEntry& entry) {
   return text;
 }
 
-// While a card is held the bar ignores its Alt+letter mnemonics too, as every command does.
+// While a card is held the bar ignores its Alt+letter mnemonics too, as the commands on the
+// table do.
 class NoMnemonicsWhileACardIsHeld : public QObject {
  public:
   NoMnemonicsWhileACardIsHeld(QObject* bar, std::function<bool()> commandsMayRun)
@@ -84,7 +85,7 @@ void TForm1::buildMainMenu() {
     dealt->addAction(action);
     connect(action, &QAction::triggered, this, [this, &entry, markDealtGame] {
       play([&entry](Model& m, Screen& screen) { ChooseGame(m, screen, entry); }, Command::NewDeal);
-      markDealtGame();  // also when a held card made play() refuse
+      markDealtGame();  // also when play() refused (a command under way)
     });
   }
   connect(this, &TForm1::tableSettled, this, markDealtGame);

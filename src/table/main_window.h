@@ -37,8 +37,8 @@ class TForm1 : public QMainWindow {
 
   // Runs a handler of the engine on the model, then shows what it changed: the table, the
   // title button, the DEAL item and the autoplay switch. The engine's GateCommand decides
-  // first: commands that arrive while a card is held by the mouse are ignored, so they cannot
-  // pull a pile from under the lifted run, and a new deal ends a peek before it starts.
+  // first: commands on the table that arrive while a card is held by the mouse are ignored, so
+  // they cannot pull a pile from under the lifted run, and a new deal ends any press first.
   void play(const std::function<void(Model&, Screen&)>& handler, Command command = Command::Play);
 
   // The View choice is read from the settings file (Fit to Window when it holds none) and each
