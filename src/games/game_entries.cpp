@@ -1,5 +1,6 @@
 #include "games/game_entries.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -10,35 +11,36 @@ std::deque<GameEntry>& RegisteredGames() {
   return games;
 }
 
+// Matches the entry that deals kind and variant.
+auto Deals(int32_t kind, int32_t variant) {
+  return [=](const GameEntry& e) { return e.Kind == kind && e.Variant == variant; };
+}
+
+// The first menu entry, else registered game, that matches.
+template <typename Match>
+const GameEntry* FindEntry(Match match) {
+  for (const GameEntry& entry : kGameEntries) {
+    if (match(entry)) return &entry;
+  }
+  for (const GameEntry& entry : RegisteredGames()) {
+    if (match(entry)) return &entry;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 void RegisterGame(const GameEntry& entry) { RegisteredGames().push_back(entry); }
 
 const GameEntry* FindGameEntry(int32_t kind, int32_t variant) {
-  for (const GameEntry& entry : kGameEntries) {
-    if (entry.Kind == kind && entry.Variant == variant) return &entry;
-  }
-  for (const GameEntry& entry : RegisteredGames()) {
-    if (entry.Kind == kind && entry.Variant == variant) return &entry;
-  }
-  return nullptr;
+  return FindEntry(Deals(kind, variant));
 }
 
 const GameEntry* FindGameEntryNamed(std::string_view name) {
-  for (const GameEntry& entry : kGameEntries) {
-    if (name == entry.Name) return &entry;
-  }
-  for (const GameEntry& entry : RegisteredGames()) {
-    if (name == entry.Name) return &entry;
-  }
-  return nullptr;
+  return FindEntry([=](const GameEntry& e) { return name == e.Name; });
 }
 
 int EntryIndex(int32_t kind, int32_t variant) {
-  for (size_t i = 0; i < kGameEntries.size(); ++i) {
-    if (kGameEntries[i].Kind == kind && kGameEntries[i].Variant == variant) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
+  const auto it = std::ranges::find_if(kGameEntries, Deals(kind, variant));
+  return it == kGameEntries.end() ? -1 : static_cast<int>(it - kGameEntries.begin());
 }
