@@ -12,8 +12,6 @@
 #include "model/packed_fields.h"
 #include "model/sprites.h"
 
-namespace {}  // namespace
-
 void SlideCard(Model& m, Screen& screen, int card, int pile) {
   const int c = CardIdOf(card);
   if (c == 0 || !IsPileIndex(pile)) return;

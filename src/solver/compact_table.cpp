@@ -142,8 +142,9 @@ void AddStockMoves(const CompactTable& t, const SolverRules& r, int s,
                    std::vector<SolverMove>& out) {
   const int32_t link = r.pile[s].dealLink;
   if (link > 0) {
-    const int w = StockDealOf(link).Waste;
-    const int n = std::min(StockDealOf(link).Cards, t.Count(s));
+    const StockDeal deal = StockDealOf(link);
+    const int w = deal.Waste;
+    const int n = std::min(deal.Cards, t.Count(s));
     if (w >= 1 && w <= r.piles && w != s && n >= 1) {
       out.push_back({SolverMove::Kind::Stock, static_cast<uint8_t>(s), static_cast<uint8_t>(w),
                      static_cast<uint8_t>(n)});

@@ -85,9 +85,10 @@ void MarkStockCycle(SolverRules& r) {
   if (r.autoplay) return;
   for (int s = 1; s <= r.piles; ++s) {
     const int32_t link = r.pile[s].dealLink;
-    const int w = StockDealOf(link).Waste;
-    if (!r.pile[s].recyclable || link <= 0 || StockDealOf(link).Cards < 1 || w < 1 || w > r.piles ||
-        w == s || s <= r.reserveDeal || w <= r.reserveDeal || s >= 32 || w >= 32) {
+    const StockDeal deal = StockDealOf(link);
+    const int w = deal.Waste;
+    if (!r.pile[s].recyclable || link <= 0 || deal.Cards < 1 || w < 1 || w > r.piles || w == s ||
+        s <= r.reserveDeal || w <= r.reserveDeal || s >= 32 || w >= 32) {
       continue;
     }
     bool alone = r.pile[w].buildMask == 0 && r.pile[w].emptyRanks == 0 && !r.pile[w].foundation &&
@@ -96,14 +97,15 @@ void MarkStockCycle(SolverRules& r) {
       const uint32_t named = (1u << s) | (1u << w);
       const int32_t other = r.pile[p].dealLink;
       const int32_t set = other < 0 ? static_cast<int32_t>(-static_cast<int64_t>(other)) : 0;
+      const int otherWaste = StockDealOf(other).Waste;  // 0 or less for no stock
       alone = (r.pile[p].blockMask & named) == 0 &&
-              (p == s || (StockDealOf(other).Waste != w && StockDealOf(other).Waste != s)) &&
-              !HasPileBit(set, s) && !HasPileBit(set, w);
+              (p == s || (otherWaste != w && otherWaste != s)) && !HasPileBit(set, s) &&
+              !HasPileBit(set, w);
     }
     if (!alone) continue;
     r.cycleStock = s;
     r.cycleWaste = w;
-    r.cycleDeal = StockDealOf(link).Cards;
+    r.cycleDeal = deal.Cards;
     return;
   }
 }
