@@ -306,6 +306,22 @@ void ApplyMove(CompactTable& t, const SolverRules& r, const SolverMove& move) {
   }
 }
 
+bool IsSideways(const CompactTable& t, const SolverRules& r, const SolverMove& m) {
+  if (!r.foundations || m.kind != SolverMove::Kind::Move || r.pile[m.from].foundation ||
+      r.pile[m.to].foundation) {
+    return false;
+  }
+  const int n = t.Count(m.from);
+  if (m.count >= n) return false;
+  const uint8_t below = t.Slot(m.from, n - m.count);
+  const uint8_t first = t.Slot(m.from, n - m.count + 1);
+  if (FaceDown(below) || (Relation(r, first, below) & r.pile[m.from].buildMask) == 0) return false;
+  for (int f = 1; f <= r.piles; ++f) {
+    if (r.pile[f].foundation && FoundationTakes(t, r, f, below)) return false;
+  }
+  return true;
+}
+
 const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
                            const std::vector<SolverMove>& moves) {
   CardSet inPlay;
@@ -455,7 +471,7 @@ int Promise(const CompactTable& t, const SolverRules& r, int emptyPile) {
     }
     for (int j = 1; j <= n; ++j) {
       const uint8_t c = t.Slot(p, j);
-      if (wanted.test(c & ~kFaceDown)) score -= 6 * (n - j);
+      if (wanted.test(c & ~kFaceDown)) score -= 15 * (n - j);
       if (FaceDown(c)) {
         score -= 20;
         continue;

@@ -1,6 +1,6 @@
-// The search. First best first over the natural moves: the most promising table met so far is
-// taken next, which finds winning lines fast. Its tables are kept whole, so when half the
-// memory is spent, or when the natural moves cannot win, the search starts again depth first
+// The search. First best first over the natural moves (stock_cycle.h): the most promising table
+// met so far is taken next, which finds winning lines fast. Its tables are kept whole, so when half
+// the memory is spent, or when the natural moves cannot win, the search starts again depth first
 // over every legal move, keeping only the keys of the tables met, to go through every table
 // the given one leads to. Both take a foundation move that cannot hurt alone, play the cards a
 // cycling stock offers at once (stock_cycle.h) and meet every table once (by key); the depth-first
@@ -231,9 +231,12 @@ class DepthFirst {
     for (const Play& play : plays_) {
       CompactTable after = table;
       ApplyPlay(after, rules_, play);
-      const TableKey key = TakenBackKey(KeyOf(after, rules_), TakenBackFocus(rules_, play.move));
-      // A table searched already need not wait here (the one it is kept for when it is taken).
-      if (seen_.Contains(key)) continue;
+      const uint32_t afterFocus = TakenBackFocus(rules_, play.move);
+      const TableKey plain = KeyOf(after, rules_);
+      const TableKey key = TakenBackKey(plain, afterFocus);
+      // A table searched already need not wait here (the one it is kept for when it is taken),
+      // nor one searched in full wait to be searched again with fewer moves.
+      if (seen_.Contains(key) || (afterFocus != 0 && seen_.Contains(plain))) continue;
       steps_.push_back({play, key, Promise(after, rules_), static_cast<int>(steps_.size())});
     }
     frame.end = steps_.size();
@@ -299,11 +302,9 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   // The natural moves do not win, or their tables filled the memory: every move, keeping keys
   // alone, decides.
   const bool goOn = budget.Check(nodes, 0) == SolverVerdict::Winnable;
-  bool foundations = false;
-  for (int p = 1; p <= rules.piles; ++p) foundations |= rules.pile[p].foundation;
   // Without foundations the natural moves are every move.
   if ((result.verdict == SolverVerdict::GaveUp && goOn) ||
-      (result.verdict == SolverVerdict::CannotBeWon && foundations)) {
+      (result.verdict == SolverVerdict::CannotBeWon && rules.foundations)) {
     DepthFirst deep(rules, budget, limits.maxMemoryBytes, nodes);
     result.line.clear();
     result.verdict = deep.Run(root, result.line);

@@ -156,6 +156,7 @@ SolverRules ReadSolverRules(const Model& m) {
     sp.capacity = rule.Capacity;
     sp.dealLink = rule.DealLink;
     sp.foundation = IsFoundation(m, p);
+    r.foundations |= sp.foundation;
   }
   // A foundation move from a waste that is dealt onto several cards at a time changes which
   // cards the next pass through the stock offers, so it may hurt.

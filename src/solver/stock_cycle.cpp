@@ -28,6 +28,9 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
   out.clear();
   scratch.clear();
   LegalMoves(t, r, scratch, natural);
+  if (natural) {
+    std::erase_if(scratch, [&](const SolverMove& m) { return IsSideways(t, r, m); });
+  }
   if (focus != 0) {
     std::erase_if(scratch, [&](const SolverMove& m) { return !FollowsTakenBack(r, focus, m); });
   }

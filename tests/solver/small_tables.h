@@ -79,6 +79,25 @@ inline Model LaidSol(int32_t variant, std::array<int, 4> home,
   return m;
 }
 
+// A Napoleon table laid by hand (variant 0 is Easy): foundation k, of suit k, built up to home[k -
+// 1]; the columns from the first, each bottom card first, the others empty. Cards named nowhere are
+// off the table.
+inline Model LaidNapoleon(int32_t variant, std::array<int, 4> home,
+                          const std::vector<std::vector<int>>& columns) {
+  constexpr int kFirstColumn = 5;
+  Model m = FreshDeal(kNapoleon, variant, 1);
+  for (int p = 1; p <= m.PileCount; ++p) m.Piles[p].Count = 0;
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int r = 1; r <= home[suit - 1]; ++r) m.Piles[suit].Slot[r] = Card(r, suit);
+    m.Piles[suit].Count = home[suit - 1];
+  }
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    Pile& column = m.Piles[kFirstColumn + static_cast<int>(c)];
+    for (int card : columns[c]) column.Slot[++column.Count] = card;
+  }
+  return m;
+}
+
 // A pyramid game with only its three top rows left and the top `stock` cards of its stock.
 inline Model PyramidTop(int32_t kind, int32_t number, int stock) {
   Model m = FreshDeal(kind, 1, number);

@@ -28,6 +28,13 @@ const std::vector<int> kSevenOnTop = {Card(9, 3),  Card(10, 4), Card(7, 4), Card
 const std::vector<int> kSevenSecond = {Card(9, 3),  Card(7, 4),  Card(10, 4), Card(7, 3),
                                        Card(13, 4), Card(10, 3), Card(9, 4)};
 
+// The 4 of spades under the 6 with the 5 on it, the spades home up to 3 and the other suits off
+// the table: cards move one at a time, so the 5 must first go to an empty column.
+const std::vector<std::vector<int>> kFiveInTheWay = {
+    {Card(4, 1), Card(6, 1), Card(5, 1)},
+    {Card(13, 1), Card(12, 1), Card(11, 1), Card(10, 1), Card(9, 1), Card(8, 1), Card(7, 1)},
+};
+
 Model StockBound(int32_t draw, const std::vector<int>& stock) {
   return small_tables::LaidSol(draw, {13, 13, 6, 6},
                                {{Card(8, 3)},
@@ -58,6 +65,9 @@ std::vector<SmallCase> SmallCases() {
   cases.push_back({"Sol 3 #2", HomeUpTo(kSol, 3, 2, 10)});
   cases.push_back({"Sol 1 #2", HomeUpTo(kSol, 1, 2, 10)});
   cases.push_back({"Grape #2", HomeUpTo(kGrape, 1, 2, 10)});
+  // An empty column takes only a King: the 5 of spades cannot leave the 6 above the 4.
+  cases.push_back({"Napoleon, the 5 of spades in the way",
+                   small_tables::LaidNapoleon(1, {3, 1, 1, 1}, kFiveInTheWay)});
   // Four's stock cycle beside the reserve that fills the first empty pile.
   cases.push_back({"Four 3 #8", small_tables::LateGame(kFour, 3, 8, 10)});
   return cases;
@@ -87,8 +97,9 @@ TEST(SolverVerdict, AgreesWithEveryLineSearchedOnSmallTables) {
 }
 
 // Tables too large for the plain search that can only be won through a card the stock shows
-// after another was played from it, or dealt one at a time, or through black cards taken back
-// from their foundations: the line the solver returns, played by the engine, is the proof.
+// after another was played from it, or dealt one at a time, through a card moved off the card it
+// is built on, or through black cards taken back from their foundations: the line the solver
+// returns, played by the engine, is the proof.
 TEST(SolverVerdict, WinsThroughTheStockCycleAndCardsTakenBack) {
   const struct {
     const char* name;
@@ -97,6 +108,8 @@ TEST(SolverVerdict, WinsThroughTheStockCycleAndCardsTakenBack) {
       {"Sol 1, the 7s dealt one by one", StockBound(1, kSevensHidden)},
       {"Sol 3, a 7 on top of a deal", StockBound(3, kSevenOnTop)},
       {"Sol 2, a 7 second of a deal", StockBound(2, kSevenSecond)},
+      {"Napoleon - Easy, the 5 of spades moved off the 6 it is built on to free the 4",
+       small_tables::LaidNapoleon(0, {3, 1, 1, 1}, kFiveInTheWay)},
       {"Sol 1, black cards taken back to free the 10s under the Jacks",
        small_tables::LaidSol(1, {12, 13, 9, 9},
                              {{-Card(10, 4), Card(11, 3)},
