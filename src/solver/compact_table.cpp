@@ -307,8 +307,9 @@ void ApplyMove(CompactTable& t, const SolverRules& r, const SolverMove& move) {
 }
 
 bool IsSideways(const CompactTable& t, const SolverRules& r, const SolverMove& m) {
-  if (!r.foundations || m.kind != SolverMove::Kind::Move || r.pile[m.from].foundation ||
-      r.pile[m.to].foundation) {
+  // Where the run could not move on together with the card under it, it may have to go first.
+  if (!r.foundations || r.liftLimit || m.kind != SolverMove::Kind::Move ||
+      r.pile[m.from].foundation || r.pile[m.to].foundation || r.pile[m.from].maxPick <= m.count) {
     return false;
   }
   const int n = t.Count(m.from);
