@@ -323,6 +323,24 @@ bool IsSideways(const CompactTable& t, const SolverRules& r, const SolverMove& m
   return true;
 }
 
+namespace {
+
+// Whether the two cards of ranks x and pairSum - x on top of their piles are the last cards of
+// those ranks in play.
+bool OnlyPairOfTheirRanks(const CompactTable& t, const SolverRules& r, int x) {
+  int left = 0;
+  for (int p = 0; p <= r.piles; ++p) {
+    if (p == r.pairDiscard) continue;
+    for (int i = t.start[p]; i < t.start[p + 1]; ++i) {
+      const int rank = RankOfCard(r, t.card[i]);
+      left += rank == x || rank == r.pairSum - x;
+    }
+  }
+  return left == 2;
+}
+
+}  // namespace
+
 const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
                            const std::vector<SolverMove>& moves) {
   CardSet inPlay;
@@ -330,7 +348,13 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
   for (const SolverMove& mv : moves) {
     if (mv.kind == SolverMove::Kind::Pair) {
       // A King leaves the table alone: it only ever covers or holds a place.
-      if (r.aloneRank != 0 && RankOfCard(r, t.Top(mv.from)) == r.aloneRank) return &mv;
+      const int x = RankOfCard(r, t.Top(mv.from));
+      if (r.aloneRank != 0 && x == r.aloneRank) return &mv;
+      // Two cards that only each other can take away: they too only cover or hold a place.
+      if (mv.from != mv.to && x + RankOfCard(r, t.Top(mv.to)) == r.pairSum &&
+          OnlyPairOfTheirRanks(t, r, x)) {
+        return &mv;
+      }
       continue;
     }
     if (mv.kind != SolverMove::Kind::Move || !r.pile[mv.to].foundation ||

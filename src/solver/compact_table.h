@@ -50,7 +50,8 @@ void ApplyMove(CompactTable& t, const SolverRules& rules, const SolverMove& move
 // seldom means.
 bool IsSideways(const CompactTable& t, const SolverRules& rules, const SolverMove& move);
 
-// A foundation move among `moves` that can never hurt, or nullptr.
+// A move among `moves` that can never hurt, or nullptr: a foundation move, or a pair or King taken
+// away that nothing else could take.
 const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
                            const std::vector<SolverMove>& moves);
 

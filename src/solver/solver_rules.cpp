@@ -183,6 +183,7 @@ SolverRules ReadSolverRules(const Model& m) {
   if (RemovesPairs(m) && IsGamePile(m, game.PairDiscard)) {
     r.pyramidPairs = true;
     r.pyramidCell = game.PairCell;
+    r.pairDiscard = game.PairDiscard;
     r.pairSum = game.AddedRankSum;
     r.aloneRank = game.AddedAloneRank;
     r.pile[game.PairDiscard].hashed = false;

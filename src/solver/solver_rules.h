@@ -60,6 +60,7 @@ struct SolverRules {
   int emptyColumnFirst = 0, emptyColumnLast = 0;  // an empty one counts itself for the drop
   bool pyramidPairs = false;  // Pyramid 13: drops remove pairs adding to 13 and Kings
   int pyramidCell = 0;        // the one-card cell, where a drop is a plain move
+  int pairDiscard = 0;        // where the pairs go: out of play
   int pairSum = 0;            // the ranks of a pair add up to this
   int aloneRank = 0;          // a card of this rank goes by itself
   bool spiderSuits = false;   // a finished King-to-Ace suit on a move's target leaves the table
