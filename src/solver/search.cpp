@@ -13,6 +13,7 @@
 #include "solver/replay.h"
 #include "solver/solver.h"
 #include "solver/stock_cycle.h"
+#include "solver/stuck_card.h"
 #include "solver/taken_back.h"
 #include "solver/transposition_table.h"
 
@@ -96,6 +97,7 @@ class BestFirst {
   // GaveUp here also when the memory for whole tables is spent.
   SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
     if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
+    if (HasStuckCard(root, rules_)) return SolverVerdict::CannotBeWon;
     seen_.Add(KeyOf(root, rules_));
     nodes_.push_back({root, kNoParent, {}});
     open_.push({0, 0});
@@ -122,6 +124,7 @@ class BestFirst {
           ExpandLine(root, rules_, plays, line);
           return SolverVerdict::Winnable;
         }
+        if (MoveLeftStuckCard(table, rules_, play.move)) continue;
         switch (seen_.Add(KeyOf(table, rules_))) {
           case TranspositionTable::Insert::Present:
             continue;
@@ -174,6 +177,7 @@ class DepthFirst {
 
   SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
     if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
+    if (HasStuckCard(root, rules_)) return SolverVerdict::CannotBeWon;
     seen_.Add(KeyOf(root, rules_));
     if (!Expand(root)) return SolverVerdict::GaveUp;
     while (!frames_.empty()) {
@@ -231,6 +235,7 @@ class DepthFirst {
     for (const Play& play : plays_) {
       CompactTable after = table;
       ApplyPlay(after, rules_, play);
+      if (MoveLeftStuckCard(after, rules_, play.move)) continue;
       const uint32_t afterFocus = TakenBackFocus(rules_, play.move);
       const TableKey plain = KeyOf(after, rules_);
       const TableKey key = TakenBackKey(plain, afterFocus);

@@ -7,6 +7,7 @@
 #include "engine/relations.h"
 #include "games/won.h"
 #include "model/packed_fields.h"
+#include "solver/stuck_card.h"
 
 namespace {
 
@@ -115,6 +116,9 @@ void MarkStockCycle(SolverRules& r) {
 SolverRules ReadSolverRules(const Model& m) {
   SolverRules r;
   r.piles = GamePiles(m);
+  for (int p = 1; p < kPileTableSize; ++p) {
+    for (int j = 1; j <= CountOf(m, p); ++j) r.cards = std::max(r.cards, CardIdOf(SlotOf(m, p, j)));
+  }
   r.autoplay = m.AutoplayOn;
   for (int c = 1; c <= kMaxCardId; ++c) {
     r.rank[c] = static_cast<uint8_t>(RankOf(m, c));
@@ -219,5 +223,6 @@ SolverRules ReadSolverRules(const Model& m) {
     }
   }
   GroupInterchangeablePiles(m, r);
+  ReadCardNeeds(r);
   return r;
 }

@@ -32,8 +32,16 @@ struct SolverPile {
   uint8_t group = 0;        // piles of one group (nonzero) are interchangeable
 };
 
+// What a card needs to leave its pile (stuck_card.h).
+struct CardNeeds {
+  uint64_t emptyPiles = 0;  // piles that take it when empty (all bits: never stuck)
+  uint8_t count = 0;
+  std::array<uint8_t, 12> card{};  // the cards it may be built on or follow on a foundation
+};
+
 struct SolverRules {
   int piles = 0;  // game piles 1..piles
+  int cards = 0;  // the highest card id on the table
   bool autoplay = false;
   std::array<SolverPile, kSolverPiles> pile{};
   std::array<std::array<uint8_t, kMaxCardId + 1>, kMaxCardId + 1> relation{};  // [moving][target]
@@ -47,6 +55,9 @@ struct SolverRules {
   // foundation takes.
   std::array<CardSet, kMaxCardId + 1> foundationNext{};
   CardSet foundationFirst;
+  std::array<CardNeeds, kMaxCardId + 1> needs{};
+  bool stuckCardsPossible = false;
+  uint64_t stuckPiles = 0;  // the piles where a card can be stuck
   // A stock whose waste turns back without end, dealing cycleDeal cards a press, when nothing
   // else reaches into it or its waste and no autoplay follows a press (see stock_cycle.h);
   // 0 when the game has none.
