@@ -56,46 +56,42 @@ inline Model HomeUpTo(int32_t kind, int32_t variant, int32_t number, int redRank
   return m;
 }
 
-// A Sol table laid by hand (draw `variant`): foundation k, of suit k, built up to home[k - 1];
-// the columns left to right, each bottom card first (a negative id lies face down); the stock
-// top card first, the waste empty. Cards named nowhere are off the table.
-inline Model LaidSol(int32_t variant, std::array<int, 4> home,
-                     const std::vector<std::vector<int>>& columns, const std::vector<int>& stock) {
-  constexpr int kStock = 5;
-  constexpr int kFirstColumn = 7;
-  Model m = FreshDeal(kSol, variant, 1);
+// A table of the game laid by hand: foundation k (piles 1..4), of suit k, built up to
+// home[k - 1]; the columns from firstColumn, each bottom card first (a negative id lies face
+// down), the other piles empty. Cards named nowhere are off the table.
+inline Model LaidTable(int32_t kind, int32_t variant, std::array<int, 4> home, int firstColumn,
+                       const std::vector<std::vector<int>>& columns) {
+  Model m = FreshDeal(kind, variant, 1);
   for (int p = 1; p <= m.PileCount; ++p) m.Piles[p].Count = 0;
   for (int suit = 1; suit <= 4; ++suit) {
     for (int r = 1; r <= home[suit - 1]; ++r) m.Piles[suit].Slot[r] = Card(r, suit);
     m.Piles[suit].Count = home[suit - 1];
   }
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    Pile& column = m.Piles[kFirstColumn + static_cast<int>(c)];
+    Pile& column = m.Piles[firstColumn + static_cast<int>(c)];
     for (int card : columns[c]) column.Slot[++column.Count] = card;
   }
+  return m;
+}
+
+// A Sol table laid by hand (draw `variant`), as LaidTable, with the stock top card first and the
+// waste empty.
+inline Model LaidSol(int32_t variant, std::array<int, 4> home,
+                     const std::vector<std::vector<int>>& columns, const std::vector<int>& stock) {
+  constexpr int kStock = 5;
+  constexpr int kFirstColumn = 7;
+  Model m = LaidTable(kSol, variant, home, kFirstColumn, columns);
   for (auto it = stock.rbegin(); it != stock.rend(); ++it) {
     m.Piles[kStock].Slot[++m.Piles[kStock].Count] = -*it;
   }
   return m;
 }
 
-// A Napoleon table laid by hand (variant 0 is Easy): foundation k, of suit k, built up to home[k -
-// 1]; the columns from the first, each bottom card first, the others empty. Cards named nowhere are
-// off the table.
+// A Napoleon table laid by hand (variant 0 is Easy), as LaidTable.
 inline Model LaidNapoleon(int32_t variant, std::array<int, 4> home,
                           const std::vector<std::vector<int>>& columns) {
   constexpr int kFirstColumn = 5;
-  Model m = FreshDeal(kNapoleon, variant, 1);
-  for (int p = 1; p <= m.PileCount; ++p) m.Piles[p].Count = 0;
-  for (int suit = 1; suit <= 4; ++suit) {
-    for (int r = 1; r <= home[suit - 1]; ++r) m.Piles[suit].Slot[r] = Card(r, suit);
-    m.Piles[suit].Count = home[suit - 1];
-  }
-  for (std::size_t c = 0; c < columns.size(); ++c) {
-    Pile& column = m.Piles[kFirstColumn + static_cast<int>(c)];
-    for (int card : columns[c]) column.Slot[++column.Count] = card;
-  }
-  return m;
+  return LaidTable(kNapoleon, variant, home, kFirstColumn, columns);
 }
 
 // A pyramid game with only its three top rows left and the top `stock` cards of its stock.
