@@ -3,8 +3,9 @@
 // the memory is spent, or when the natural moves cannot win, the search starts again depth first
 // over every legal move, keeping only the keys of the tables met, to go through every table
 // the given one leads to. Both take a foundation move that cannot hurt alone, play the cards a
-// cycling stock offers at once (stock_cycle.h) and meet every table once (by key); the depth-first
-// search follows a card taken back from a foundation only with moves that use it (taken_back.h).
+// cycling stock offers at once (stock_cycle.h), drop a table with a card that can never leave its
+// pile (stuck_card.h) and meet every table once (by key); the depth-first search follows a card
+// taken back from a foundation only with moves that use it (taken_back.h).
 #include <algorithm>
 #include <chrono>
 #include <queue>

@@ -22,8 +22,10 @@ void ReadCardNeeds(SolverRules& r) {
     }
   }
   for (int s = 1; s <= r.piles; ++s) {
-    if (r.pile[s].dealLink > 0)
-      r.stuckPiles &= ~(uint64_t{1} << StockDealOf(r.pile[s].dealLink).Waste);
+    const int waste = StockDealOf(r.pile[s].dealLink).Waste;
+    if (r.pile[s].dealLink > 0 && waste >= 1 && waste <= r.piles) {
+      r.stuckPiles &= ~(uint64_t{1} << waste);
+    }
   }
   for (int c = 1; c <= kMaxCardId; ++c) {
     CardNeeds& needs = r.needs[c];
@@ -33,17 +35,14 @@ void ReadCardNeeds(SolverRules& r) {
         needs.emptyPiles |= uint64_t{1} << q;
       }
     }
+    const auto card = static_cast<std::size_t>(c);
     for (int d = 1; d <= r.cards; ++d) {
-      const auto at = static_cast<std::size_t>(d);
-      if (!r.builders[d].test(static_cast<std::size_t>(c)) &&
-          !r.foundationNext[d].test(static_cast<std::size_t>(c))) {
-        continue;
-      }
+      if (!r.builders[d].test(card) && !r.foundationNext[d].test(card)) continue;
       if (needs.count == needs.card.size()) {
         needs.count = 0;  // too many ways out to look at
         break;
       }
-      needs.card[needs.count++] = static_cast<uint8_t>(at);
+      needs.card[needs.count++] = static_cast<uint8_t>(d);
     }
     // A card an empty foundation takes, or one with many ways out, is never stuck.
     const bool free = foundationFirst || needs.count == 0;
