@@ -391,17 +391,24 @@ struct PileHash {
   bool operator<(const PileHash& o) const { return a != o.a ? a < o.a : b < o.b; }
 };
 
-// One multiply a card; the two halves of the pile's hash are mixed apart from the one sum.
+// One multiply a card (its identity, with or without the face-down bit as the caller keeps it).
+uint64_t AddCard(uint64_t a, uint8_t card) {
+  a = (a + card + 1) * 0xbf58476d1ce4e5b9ULL;
+  return a ^ (a >> 29);
+}
+
+// The two halves of a pile's hash, mixed apart from the one sum.
+PileHash Halves(uint64_t a) { return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)}; }
+
 PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
   uint64_t a = 0x9e3779b97f4a7c15ULL + count;
   for (int i = first; i < t.start[p + 1]; ++i) {
     const uint8_t c = t.card[i];
-    a = (a + (r.identity[c & ~kFaceDown] | (c & kFaceDown)) + 1) * 0xbf58476d1ce4e5b9ULL;
-    a ^= a >> 29;
+    a = AddCard(a, static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown)));
   }
-  return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)};
+  return Halves(a);
 }
 
 // The cycling stock and its waste as one sequence: the waste bottom to top, then the stock top
@@ -415,13 +422,13 @@ PileHash HashCycle(const CompactTable& t, const SolverRules& r) {
   const int cards = waste + t.Count(s);
   const int stands = waste % r.cycleDeal == 0 || waste == cards ? 0 : waste;
   uint64_t a = 0x8a5cd789635d2dffULL + cards + (uint64_t{static_cast<uint32_t>(stands)} << 32);
-  const auto add = [&](uint8_t c) {
-    a = (a + r.identity[c & ~kFaceDown] + 1) * 0xbf58476d1ce4e5b9ULL;
-    a ^= a >> 29;
-  };
-  for (int i = t.start[w]; i < t.start[w + 1]; ++i) add(t.card[i]);
-  for (int i = t.start[s + 1] - 1; i >= t.start[s]; --i) add(t.card[i]);
-  return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)};
+  for (int i = t.start[w]; i < t.start[w + 1]; ++i) {
+    a = AddCard(a, r.identity[t.card[i] & ~kFaceDown]);
+  }
+  for (int i = t.start[s + 1] - 1; i >= t.start[s]; --i) {
+    a = AddCard(a, r.identity[t.card[i] & ~kFaceDown]);
+  }
+  return Halves(a);
 }
 
 }  // namespace
