@@ -58,6 +58,11 @@ uint64_t NonEmptyPiles(const CompactTable& t, const SolverRules& r) {
   return mask;
 }
 
+// The group of piles pile p is interchangeable with on this table (0: none).
+uint8_t GroupOf(const CompactTable& t, const SolverRules& r, int p) {
+  return t.Count(0) == 0 ? r.pile[p].groupOnceDealt : r.pile[p].group;
+}
+
 bool IsFree(const SolverRules& r, uint64_t nonEmpty, int p) {
   return (r.pile[p].blockMask & nonEmpty) == 0;
 }
@@ -208,7 +213,7 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
       uint32_t emptyGroupsTried = 0;
       for (int b = 1; b <= r.piles; ++b) {
         // One empty pile of a group stands for all of them.
-        const uint8_t g = r.pile[b].group;
+        const uint8_t g = GroupOf(t, r, b);
         if (g != 0 && t.Count(b) == 0) {
           if ((emptyGroupsTried >> (g & 31)) & 1) continue;
           emptyGroupsTried |= 1u << (g & 31);
@@ -443,13 +448,13 @@ TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
   // Interchangeable piles are sorted by their hash, into the places of their group.
   std::array<bool, kSolverPiles> done{};
   for (int p = 1; p <= r.piles; ++p) {
-    const uint8_t g = r.pile[p].group;
+    const uint8_t g = GroupOf(t, r, p);
     if (g == 0 || done[p]) continue;
     std::array<int, kSolverPiles> members{};
     std::array<PileHash, kSolverPiles> sorted{};
     int n = 0;
     for (int q = p; q <= r.piles; ++q) {
-      if (r.pile[q].group != g) continue;
+      if (GroupOf(t, r, q) != g) continue;
       members[n] = q;
       sorted[n++] = h[q];
       done[q] = true;
@@ -514,5 +519,7 @@ int Promise(const CompactTable& t, const SolverRules& r, int emptyPile) {
       if ((rel & rule.buildMask) == 0) score -= 5;
     }
   }
-  return score - 100 * t.Count(0);
+  // A card still in the Reserve costs more than one on the table: dealing it, and the disorder
+  // that comes with it, is how the game goes on.
+  return score - 150 * t.Count(0);
 }

@@ -289,10 +289,6 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
       int64_t maxNodes;
     } kLooks[] = {{30, kShortLook}, {60, kShortLook}, {90, kShortLook}, {30, 0}};
     for (const auto& look : kLooks) {
-      if (look.maxNodes == 0 && rules.preferDepthFirst) {
-        result.verdict = SolverVerdict::GaveUp;  // the depth-first search below takes over
-        break;
-      }
       BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.emptyPile, nodes,
                      look.maxNodes);
       result.line.clear();

@@ -30,9 +30,13 @@ void MarkRecyclableStocks(const Model& m, SolverRules& r) {
   }
 }
 
-// Piles with the same rules that nothing names (no BlockMask, DealLink or the Reserve's deal)
-// are interchangeable: a table and the same table with their contents swapped win alike.
-void GroupInterchangeablePiles(const Model& m, SolverRules& r) {
+// Piles with the same rules that nothing names (no BlockMask, DealLink or, while it holds cards,
+// the Reserve's deal) are interchangeable: a table and the same table with their contents swapped
+// win alike. Sets `group`, or with `reserveEmpty` `groupOnceDealt`.
+void GroupInterchangeablePiles(const Model& m, SolverRules& r, bool reserveEmpty) {
+  const auto groupOf = [&](int p) -> uint8_t& {
+    return reserveEmpty ? r.pile[p].groupOnceDealt : r.pile[p].group;
+  };
   uint64_t named = 0;
   for (int p = 1; p <= r.piles; ++p) {
     const PileRule& rule = m.PileRules[p];
@@ -44,22 +48,24 @@ void GroupInterchangeablePiles(const Model& m, SolverRules& r) {
     if (rule.DealLink != 0) named |= uint64_t{1} << p;
     if (rule.DealLink < 0) named = ~uint64_t{0};  // the first empty pile of a set: order matters
   }
-  for (int p = 1; p <= r.reserveDeal && p <= r.piles; ++p) named |= uint64_t{1} << p;
+  for (int p = 1; p <= r.reserveDeal && p <= r.piles && !reserveEmpty; ++p) {
+    named |= uint64_t{1} << p;
+  }
   uint8_t groups = 0;
   for (int p = 1; p <= r.piles; ++p) {
-    if ((named >> p) & 1 || r.pile[p].group != 0) continue;
+    if ((named >> p) & 1 || groupOf(p) != 0) continue;
     const PileRule& a = m.PileRules[p];
     for (int q = p + 1; q <= r.piles; ++q) {
       const PileRule& b = m.PileRules[q];
-      const bool same = !((named >> q) & 1) && r.pile[q].group == 0 && a.RunMask == b.RunMask &&
+      const bool same = !((named >> q) & 1) && groupOf(q) == 0 && a.RunMask == b.RunMask &&
                         a.BuildMask == b.BuildMask && a.BlockMask == b.BlockMask &&
                         a.EmptyRanks == b.EmptyRanks && a.MaxPick == b.MaxPick &&
                         a.MaxOnEmpty == b.MaxOnEmpty && a.Capacity == b.Capacity &&
                         a.DealLink == b.DealLink && r.pile[p].foundation == r.pile[q].foundation &&
                         ((r.clearMask >> p) & 1) == ((r.clearMask >> q) & 1);
       if (!same) continue;
-      if (r.pile[p].group == 0) r.pile[p].group = ++groups;
-      r.pile[q].group = r.pile[p].group;
+      if (groupOf(p) == 0) groupOf(p) = ++groups;
+      groupOf(q) = groupOf(p);
     }
   }
 }
@@ -192,10 +198,7 @@ SolverRules ReadSolverRules(const Model& m) {
     r.aloneRank = game.AddedAloneRank;
     r.pile[game.PairDiscard].hashed = false;
   }
-  if (game.RemovesFinishedSuits) {
-    r.spiderSuits = true;
-    r.preferDepthFirst = true;
-  }
+  r.spiderSuits = game.RemovesFinishedSuits;
   r.reserveDeal = std::min(game.DealRow, r.piles);
   r.reserveNeedsFullRow = game.DealNeedsFullRow;
 
@@ -222,7 +225,8 @@ SolverRules ReadSolverRules(const Model& m) {
       }
     }
   }
-  GroupInterchangeablePiles(m, r);
+  GroupInterchangeablePiles(m, r, false);
+  GroupInterchangeablePiles(m, r, true);
   ReadCardNeeds(r);
   return r;
 }

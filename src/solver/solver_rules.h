@@ -25,11 +25,12 @@ struct SolverPile {
   int32_t capacity = 0;
   int32_t dealLink = 0;
   bool foundation = false;
-  bool recyclable = false;  // an empty stock whose waste may be turned back
-  bool hashed = true;       // cards on an inert pile (the Pyramid 13 discard) are not told apart
-  bool topOnly = false;     // only the top card can ever matter (see MarkSinks)
-  bool safeSource = true;   // a foundation move from here can never hurt (see SafeHome)
-  uint8_t group = 0;        // piles of one group (nonzero) are interchangeable
+  bool recyclable = false;     // an empty stock whose waste may be turned back
+  bool hashed = true;          // cards on an inert pile (the Pyramid 13 discard) are not told apart
+  bool topOnly = false;        // only the top card can ever matter (see MarkSinks)
+  bool safeSource = true;      // a foundation move from here can never hurt (see SafeHome)
+  uint8_t group = 0;           // piles of one group (nonzero) are interchangeable
+  uint8_t groupOnceDealt = 0;  // the same once the Reserve is empty
 };
 
 // What a card needs to leave its pile (stuck_card.h).
@@ -77,9 +78,6 @@ struct SolverRules {
   bool spiderSuits = false;   // a finished King-to-Ace suit on a move's target leaves the table
   int reserveDeal = 0;        // cards a Deal from the Reserve lays, on piles 1..reserveDeal
   bool reserveNeedsFullRow = false;  // Spider: no Deal while a column is empty
-  // The search's own choice: Spider's suits come together on long lines that a depth-first
-  // search follows better than a best-first guess.
-  bool preferDepthFirst = false;
 };
 
 // Reads the rules of the table's game from the model.

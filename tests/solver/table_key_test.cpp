@@ -1,0 +1,37 @@
+// Tables that win alike share a key, and tables that may not never do: Spider's columns are
+// told apart while the Reserve still has a row to deal onto them, and are interchangeable after.
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "games/new_game.h"
+#include "solver/compact_table.h"
+
+namespace {
+
+TableKey KeyOfModel(const Model& m) {
+  const SolverRules rules = ReadSolverRules(m);
+  return KeyOf(ReadCompactTable(m, rules), rules);
+}
+
+TEST(TableKey, SpiderColumnsSwappedShareAKeyOnlyOnceTheReserveIsDealt) {
+  for (const int32_t variant : {1, 4}) {
+    SCOPED_TRACE(variant);
+    Model m = FreshDeal(5, variant, 7);
+    // Columns 5 and 6 both start with five cards, under the same rules.
+    Model swapped = m;
+    std::swap(swapped.Piles[5], swapped.Piles[6]);
+    EXPECT_NE(KeyOfModel(m), KeyOfModel(swapped)) << "the next row deals them different cards";
+
+    m.Piles[kReservePile].Count = 0;
+    swapped.Piles[kReservePile].Count = 0;
+    EXPECT_EQ(KeyOfModel(m), KeyOfModel(swapped));
+
+    // Cards of two columns mixed are another table, dealt or not.
+    Model mixed = m;
+    std::swap(mixed.Piles[5].Slot[5], mixed.Piles[6].Slot[5]);
+    EXPECT_NE(KeyOfModel(m), KeyOfModel(mixed));
+  }
+}
+
+}  // namespace
