@@ -473,7 +473,7 @@ TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
   return key;
 }
 
-int Promise(const CompactTable& t, const SolverRules& r, int emptyPile) {
+int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w) {
   int score = 0;
   // A card some foundation takes next is worth digging out: each card above it costs.
   CardSet wanted;
@@ -503,23 +503,23 @@ int Promise(const CompactTable& t, const SolverRules& r, int emptyPile) {
     score -= 100 * n;                  // every card still to go home or off the table
     if (rule.dealLink != 0) continue;  // a stock: its cards lie face down by rule
     if (n == 0) {
-      if (rule.emptyRanks != 0) score += rule.capacity > 1 ? emptyPile : 30;
+      if (rule.emptyRanks != 0) score += rule.capacity > 1 ? w.emptyPile : 30;
       continue;
     }
     for (int j = 1; j <= n; ++j) {
       const uint8_t c = t.Slot(p, j);
       if (wanted.test(c & ~kFaceDown)) score -= 15 * (n - j);
       if (FaceDown(c)) {
-        score -= 20;
+        score -= w.faceDown;
         continue;
       }
       if (j == 1) continue;
       const uint8_t rel = Relation(r, c, t.Slot(p, j - 1));
-      if ((rel & rule.runMask) == 0) score -= 3;
-      if ((rel & rule.buildMask) == 0) score -= 5;
+      if ((rel & rule.runMask) == 0) score -= w.runBreak;
+      if ((rel & rule.buildMask) == 0) score -= w.buildBreak;
     }
   }
   // A card still in the Reserve costs more than one on the table: dealing it, and the disorder
   // that comes with it, is how the game goes on.
-  return score - 150 * t.Count(0);
+  return score - w.reserveCard * t.Count(0);
 }

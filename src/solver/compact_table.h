@@ -59,6 +59,14 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
 // cycling stock turned to another place its presses lead to and back from) share.
 TableKey KeyOf(const CompactTable& t, const SolverRules& rules);
 
-// How promising the table looks: higher is nearer a win. An empty pile that may hold more than
-// one card counts `emptyPile` (empty one-card piles count 30).
-int Promise(const CompactTable& t, const SolverRules& rules, int emptyPile = 30);
+// What the guess below counts for and against a table; a card on the table counts -100.
+struct PromiseWeights {
+  int emptyPile = 30;     // an empty pile that may hold more than one card (one-card piles: 30)
+  int faceDown = 20;      // a face-down card outside a stock
+  int runBreak = 3;       // a card not on the card its run goes on with
+  int buildBreak = 5;     // a card not on a card it could be built on
+  int reserveCard = 150;  // a card still in the Reserve
+};
+
+// How promising the table looks: higher is nearer a win.
+int Promise(const CompactTable& t, const SolverRules& rules, const PromiseWeights& weights = {});

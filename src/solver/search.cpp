@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <queue>
+#include <vector>
 
 #include "solver/compact_table.h"
 #include "solver/replay.h"
@@ -67,7 +68,36 @@ class Budget {
 };
 
 constexpr uint32_t kNoParent = UINT32_MAX;
-constexpr int64_t kShortLook = 200'000;  // tables a short best-first look may search
+
+// A best-first look: the weights of its guess, and how many tables it may search (0: as many
+// as half the memory holds).
+struct Look {
+  PromiseWeights weights;
+  int64_t maxNodes = 0;
+};
+
+constexpr int64_t kShortLook = 200'000;
+// Three short looks with different weights for empty columns first: a deal one of them finds
+// hard another often wins at once. Then the long one.
+const std::vector<Look> kLooks = {
+    {{.emptyPile = 30}, kShortLook},
+    {{.emptyPile = 60}, kShortLook},
+    {{.emptyPile = 90}, kShortLook},
+    {{.emptyPile = 30}, 0},
+};
+
+// Without foundations cards leave only as whole suits, at the end of long lines, and which guess
+// finds them differs from deal to deal: looks of fair length take turns at dealing eagerly and at
+// putting the table in order first, each pair weighing empty columns more.
+constexpr int64_t kLongLook = 1'000'000;
+constexpr PromiseWeights Careful(int emptyPile) {
+  return {
+      .emptyPile = emptyPile, .faceDown = 60, .runBreak = 10, .buildBreak = 5, .reserveCard = 110};
+}
+const std::vector<Look> kLooksWithoutFoundations = {
+    {{.emptyPile = 30}, kLongLook}, {Careful(30), kLongLook},       {{.emptyPile = 60}, kLongLook},
+    {Careful(60), kLongLook},       {{.emptyPile = 90}, kLongLook}, {Careful(90), kLongLook},
+};
 
 struct Node {
   CompactTable table;
@@ -84,14 +114,14 @@ void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::v
 
 class BestFirst {
  public:
-  // emptyPile: the Promise weight of an empty column; maxNodes: 0 for no limit of its own.
-  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int emptyPile,
-            int64_t nodesBefore, int64_t maxNodes)
+  // maxNodes: 0 for no limit of its own.
+  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes,
+            const PromiseWeights& weights, int64_t nodesBefore, int64_t maxNodes)
       : rules_(rules),
         budget_(budget),
         maxBytes_(maxBytes),
         seen_(maxBytes / 4),
-        emptyPile_(emptyPile),
+        weights_(weights),
         nodesBefore_(nodesBefore),
         maxNodes_(maxNodes) {}
 
@@ -134,7 +164,7 @@ class BestFirst {
           case TranspositionTable::Insert::Added:
             break;
         }
-        const int promise = Promise(table, rules_, emptyPile_);
+        const int promise = Promise(table, rules_, weights_);
         // The tables grow by doubling: count what they would take before they do.
         if (nodes_.size() == nodes_.capacity() &&
             Bytes() + nodes_.capacity() * sizeof(Node) > maxBytes_) {
@@ -164,7 +194,7 @@ class BestFirst {
   std::vector<Node> nodes_;
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
-  int emptyPile_;
+  PromiseWeights weights_;
   int64_t nodesBefore_;
   int64_t maxNodes_;
   int64_t searched_ = 0;
@@ -282,21 +312,14 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
     result.verdict = SolverVerdict::Cancelled;
   } else {
-    // Two short looks with different weights for empty columns first: a deal one of them finds
-    // hard the other often wins at once. Then the long one.
-    const struct {
-      int emptyPile;
-      int64_t maxNodes;
-    } kLooks[] = {{30, kShortLook}, {60, kShortLook}, {90, kShortLook}, {30, 0}};
-    for (const auto& look : kLooks) {
-      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.emptyPile, nodes,
-                     look.maxNodes);
+    const std::vector<Look>& looks = rules.foundations ? kLooks : kLooksWithoutFoundations;
+    for (const Look& look : looks) {
+      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.weights, nodes, look.maxNodes);
       result.line.clear();
       result.verdict = best.Run(root, result.line);
       nodes += best.Nodes();
-      // A short look that went through every table has decided.
       if (result.verdict != SolverVerdict::GaveUp ||
-          budget.Check(nodes, 0) != SolverVerdict::Winnable || best.Nodes() < look.maxNodes) {
+          budget.Check(nodes, 0) != SolverVerdict::Winnable) {
         break;
       }
     }
