@@ -98,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(AllEntries, SolverEntry, ::testing::ValuesIn(kGameEntri
                            return std::string(info.param.Name);
                          });
 
+// A whole Spider game, from the first row to the last suit: lines of hundreds of moves.
+TEST(SolverSpider, OneSuitDealsAreWonFromTheirFirstTable) {
+  for (int number : {4, 5, 17}) {
+    SCOPED_TRACE(number);
+    const Model table = FreshDeal(kSpider, 1, number);
+    SolverLimits limits;
+    limits.maxNodes = 100'000;
+    const SolverResult result = Solve(table, limits);
+    ASSERT_EQ(result.verdict, SolverVerdict::Winnable);
+    ExpectLineWins(table, result.line);
+  }
+}
+
 TEST(SolverLimits, ANodeLimitEndsTheSearchWithoutAVerdict) {
   SolverLimits limits;
   limits.maxNodes = 300;
