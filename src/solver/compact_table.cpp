@@ -313,15 +313,18 @@ void ApplyMove(CompactTable& t, const SolverRules& r, const SolverMove& move) {
 
 bool IsSideways(const CompactTable& t, const SolverRules& r, const SolverMove& m) {
   // Where the run could not move on together with the card under it, it may have to go first.
-  if (!r.foundations || r.liftLimit || m.kind != SolverMove::Kind::Move ||
-      r.pile[m.from].foundation || r.pile[m.to].foundation || r.pile[m.from].maxPick <= m.count) {
+  if (r.liftLimit || m.kind != SolverMove::Kind::Move || r.pile[m.from].foundation ||
+      r.pile[m.to].foundation || r.pile[m.from].maxPick <= m.count) {
     return false;
   }
   const int n = t.Count(m.from);
   if (m.count >= n) return false;
   const uint8_t below = t.Slot(m.from, n - m.count);
   const uint8_t first = t.Slot(m.from, n - m.count + 1);
-  if (FaceDown(below) || (Relation(r, first, below) & r.pile[m.from].buildMask) == 0) return false;
+  // Without foundations only a run link is worth keeping: on any other card, a card that
+  // continues a run (Spider's same suit) may come in the run's place.
+  const int32_t link = r.foundations ? r.pile[m.from].buildMask : r.pile[m.from].runMask;
+  if (FaceDown(below) || (Relation(r, first, below) & link) == 0) return false;
   for (int f = 1; f <= r.piles; ++f) {
     if (r.pile[f].foundation && FoundationTakes(t, r, f, below)) return false;
   }

@@ -45,9 +45,9 @@ void LegalMoves(const CompactTable& t, const SolverRules& rules, std::vector<Sol
 void ApplyMove(CompactTable& t, const SolverRules& rules, const SolverMove& move);
 
 // A move of a run off a face-up card it is built on, onto another pile, that leaves a card no
-// foundation takes, where the run could as well move on with that card (false in a game without
-// foundations): the move only matters when something comes of the card it leaves, which a player
-// seldom means.
+// foundation takes, where the run could as well move on with that card (in a game without
+// foundations, off the card its run goes on with): the move only matters when something comes of
+// the card it leaves, which a player seldom means.
 bool IsSideways(const CompactTable& t, const SolverRules& rules, const SolverMove& move);
 
 // A move among `moves` that can never hurt, or nullptr: a foundation move, or a pair or King taken

@@ -87,16 +87,22 @@ const std::vector<Look> kLooks = {
 };
 
 // Without foundations cards leave only as whole suits, at the end of long lines, and which guess
-// finds them differs from deal to deal: looks of fair length take turns at dealing eagerly and at
-// putting the table in order first, each pair weighing empty columns more.
+// finds them differs from deal to deal: looks of fair length take turns at putting the table in
+// order first, at turning cards up and keeping runs whole at almost any cost, and at dealing
+// eagerly; each round weighs empty columns more.
 constexpr int64_t kLongLook = 1'000'000;
 constexpr PromiseWeights Careful(int emptyPile) {
   return {
       .emptyPile = emptyPile, .faceDown = 60, .runBreak = 10, .buildBreak = 5, .reserveCard = 110};
 }
+constexpr PromiseWeights VeryCareful(int emptyPile) {
+  return {
+      .emptyPile = emptyPile, .faceDown = 100, .runBreak = 20, .buildBreak = 5, .reserveCard = 105};
+}
 const std::vector<Look> kLooksWithoutFoundations = {
-    {{.emptyPile = 30}, kLongLook}, {Careful(30), kLongLook},       {{.emptyPile = 60}, kLongLook},
-    {Careful(60), kLongLook},       {{.emptyPile = 90}, kLongLook}, {Careful(90), kLongLook},
+    {Careful(30), kLongLook}, {VeryCareful(30), kLongLook}, {{.emptyPile = 30}, kLongLook},
+    {Careful(60), kLongLook}, {VeryCareful(60), kLongLook}, {{.emptyPile = 60}, kLongLook},
+    {Careful(90), kLongLook}, {VeryCareful(90), kLongLook}, {{.emptyPile = 90}, kLongLook},
 };
 
 struct Node {
@@ -327,9 +333,8 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   // The natural moves do not win, or their tables filled the memory: every move, keeping keys
   // alone, decides.
   const bool goOn = budget.Check(nodes, 0) == SolverVerdict::Winnable;
-  // Without foundations the natural moves are every move.
   if ((result.verdict == SolverVerdict::GaveUp && goOn) ||
-      (result.verdict == SolverVerdict::CannotBeWon && rules.foundations)) {
+      (result.verdict == SolverVerdict::CannotBeWon && !rules.naturalIsEveryMove)) {
     DepthFirst deep(rules, budget, limits.maxMemoryBytes, nodes);
     result.line.clear();
     result.verdict = deep.Run(root, result.line);

@@ -204,6 +204,13 @@ SolverRules ReadSolverRules(const Model& m) {
 
   MarkStockCycle(r);  // after the game facts: a Deal may lay cards on the stock or its waste
 
+  // The natural moves leave out only moves off foundations and runs moved off the card they go
+  // on with (IsSideways), which needs runs of more than one card outside FreeCell.
+  r.naturalIsEveryMove = !r.foundations;
+  for (int p = 1; p <= r.piles && !r.liftLimit; ++p) {
+    if (r.pile[p].maxPick > 1) r.naturalIsEveryMove = false;
+  }
+
   for (int c = 1; c <= kMaxCardId; ++c) {
     for (int b = 1; b <= kMaxCardId; ++b) {
       for (int p = 1; p <= r.piles; ++p) {

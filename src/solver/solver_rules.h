@@ -50,6 +50,7 @@ struct SolverRules {
   std::array<uint8_t, kMaxCardId + 1> identity{};  // cards of one rank and suit share it
   uint64_t clearMask = 0;                          // compact piles that must be empty to win
   bool foundations = false;                        // the game has a foundation
+  bool naturalIsEveryMove = false;                 // LegalMoves with `natural` leaves no move out
   // Cards that some non-foundation pile would let be built onto card c.
   std::array<CardSet, kMaxCardId + 1> builders{};
   // For the search's guess only: cards a foundation topped by card t takes, and cards an empty
