@@ -87,22 +87,26 @@ const std::vector<Look> kLooks = {
 };
 
 // Without foundations cards leave only as whole suits, at the end of long lines, and which guess
-// finds them differs from deal to deal: looks of fair length take turns at putting the table in
-// order first, at turning cards up and keeping runs whole at almost any cost, and at dealing
-// eagerly; each round weighs empty columns more.
+// finds them differs from deal to deal: looks of fair length take turns between putting the
+// table in order before dealing, at four strengths (the more suits, the more order a deal
+// needs), and dealing eagerly (enough with one suit); then again with empty columns weighing
+// more.
 constexpr int64_t kLongLook = 1'000'000;
-constexpr PromiseWeights Careful(int emptyPile) {
-  return {
-      .emptyPile = emptyPile, .faceDown = 60, .runBreak = 10, .buildBreak = 5, .reserveCard = 110};
-}
-constexpr PromiseWeights VeryCareful(int emptyPile) {
-  return {
-      .emptyPile = emptyPile, .faceDown = 100, .runBreak = 20, .buildBreak = 5, .reserveCard = 105};
+constexpr PromiseWeights OrderFirst(int strength, int emptyPile) {
+  constexpr struct {
+    int faceDown, runBreak, reserveCard;
+  } kStrengths[] = {{60, 10, 110}, {100, 20, 105}, {150, 40, 103}, {250, 80, 101}};
+  const auto& w = kStrengths[strength];
+  return {.emptyPile = emptyPile,
+          .faceDown = w.faceDown,
+          .runBreak = w.runBreak,
+          .buildBreak = 5,
+          .reserveCard = w.reserveCard};
 }
 const std::vector<Look> kLooksWithoutFoundations = {
-    {Careful(30), kLongLook}, {VeryCareful(30), kLongLook}, {{.emptyPile = 30}, kLongLook},
-    {Careful(60), kLongLook}, {VeryCareful(60), kLongLook}, {{.emptyPile = 60}, kLongLook},
-    {Careful(90), kLongLook}, {VeryCareful(90), kLongLook}, {{.emptyPile = 90}, kLongLook},
+    {OrderFirst(0, 30), kLongLook}, {OrderFirst(1, 30), kLongLook}, {{.emptyPile = 30}, kLongLook},
+    {OrderFirst(2, 30), kLongLook}, {OrderFirst(3, 30), kLongLook}, {OrderFirst(0, 60), kLongLook},
+    {OrderFirst(1, 60), kLongLook}, {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
 };
 
 struct Node {
