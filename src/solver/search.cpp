@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <queue>
+#include <span>
 #include <vector>
 
 #include "solver/compact_table.h"
@@ -79,7 +80,7 @@ struct Look {
 constexpr int64_t kShortLook = 200'000;
 // Three short looks with different weights for empty columns first: a deal one of them finds
 // hard another often wins at once. Then the long one.
-const std::vector<Look> kLooks = {
+constexpr Look kLooks[] = {
     {{.emptyPile = 30}, kShortLook},
     {{.emptyPile = 60}, kShortLook},
     {{.emptyPile = 90}, kShortLook},
@@ -103,7 +104,7 @@ constexpr PromiseWeights OrderFirst(int strength, int emptyPile) {
           .buildBreak = 5,
           .reserveCard = w.reserveCard};
 }
-const std::vector<Look> kLooksWithoutFoundations = {
+constexpr Look kLooksWithoutFoundations[] = {
     {OrderFirst(0, 30), kLongLook}, {OrderFirst(1, 30), kLongLook}, {{.emptyPile = 30}, kLongLook},
     {OrderFirst(2, 30), kLongLook}, {OrderFirst(3, 30), kLongLook}, {OrderFirst(0, 60), kLongLook},
     {OrderFirst(1, 60), kLongLook}, {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
@@ -322,7 +323,8 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
     result.verdict = SolverVerdict::Cancelled;
   } else {
-    const std::vector<Look>& looks = rules.foundations ? kLooks : kLooksWithoutFoundations;
+    const std::span<const Look> looks =
+        rules.foundations ? std::span<const Look>(kLooks) : kLooksWithoutFoundations;
     for (const Look& look : looks) {
       BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.weights, nodes, look.maxNodes);
       result.line.clear();

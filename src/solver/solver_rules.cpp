@@ -32,11 +32,10 @@ void MarkRecyclableStocks(const Model& m, SolverRules& r) {
 
 // Piles with the same rules that nothing names (no BlockMask, DealLink or, while it holds cards,
 // the Reserve's deal) are interchangeable: a table and the same table with their contents swapped
-// win alike. Sets `group`, or with `reserveEmpty` `groupOnceDealt`.
-void GroupInterchangeablePiles(const Model& m, SolverRules& r, bool reserveEmpty) {
-  const auto groupOf = [&](int p) -> uint8_t& {
-    return reserveEmpty ? r.pile[p].groupOnceDealt : r.pile[p].group;
-  };
+// win alike. The group number of every pile, 0 for none.
+std::array<uint8_t, kSolverPiles> InterchangeableGroups(const Model& m, const SolverRules& r,
+                                                        bool reserveEmpty) {
+  std::array<uint8_t, kSolverPiles> group{};
   uint64_t named = 0;
   for (int p = 1; p <= r.piles; ++p) {
     const PileRule& rule = m.PileRules[p];
@@ -53,21 +52,22 @@ void GroupInterchangeablePiles(const Model& m, SolverRules& r, bool reserveEmpty
   }
   uint8_t groups = 0;
   for (int p = 1; p <= r.piles; ++p) {
-    if ((named >> p) & 1 || groupOf(p) != 0) continue;
+    if ((named >> p) & 1 || group[p] != 0) continue;
     const PileRule& a = m.PileRules[p];
     for (int q = p + 1; q <= r.piles; ++q) {
       const PileRule& b = m.PileRules[q];
-      const bool same = !((named >> q) & 1) && groupOf(q) == 0 && a.RunMask == b.RunMask &&
+      const bool same = !((named >> q) & 1) && group[q] == 0 && a.RunMask == b.RunMask &&
                         a.BuildMask == b.BuildMask && a.BlockMask == b.BlockMask &&
                         a.EmptyRanks == b.EmptyRanks && a.MaxPick == b.MaxPick &&
                         a.MaxOnEmpty == b.MaxOnEmpty && a.Capacity == b.Capacity &&
                         a.DealLink == b.DealLink && r.pile[p].foundation == r.pile[q].foundation &&
                         ((r.clearMask >> p) & 1) == ((r.clearMask >> q) & 1);
       if (!same) continue;
-      if (groupOf(p) == 0) groupOf(p) = ++groups;
-      groupOf(q) = groupOf(p);
+      if (group[p] == 0) group[p] = ++groups;
+      group[q] = group[p];
     }
   }
+  return group;
 }
 
 // A pile that alone takes cards, none of which can leave it for another pile (the Pyramid
@@ -232,8 +232,12 @@ SolverRules ReadSolverRules(const Model& m) {
       }
     }
   }
-  GroupInterchangeablePiles(m, r, false);
-  GroupInterchangeablePiles(m, r, true);
+  const auto groups = InterchangeableGroups(m, r, /*reserveEmpty=*/false);
+  const auto groupsOnceDealt = InterchangeableGroups(m, r, /*reserveEmpty=*/true);
+  for (int p = 0; p < kSolverPiles; ++p) {
+    r.pile[p].group = groups[p];
+    r.pile[p].groupOnceDealt = groupsOnceDealt[p];
+  }
   ReadCardNeeds(r);
   return r;
 }
