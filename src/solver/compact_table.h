@@ -47,7 +47,8 @@ void ApplyMove(CompactTable& t, const SolverRules& rules, const SolverMove& move
 // A move of a run off a face-up card it is built on, onto another pile, that leaves a card no
 // foundation takes, where the run could as well move on with that card (in a game without
 // foundations, off the card its run goes on with): the move only matters when something comes of
-// the card it leaves, which a player seldom means.
+// the card it leaves, which a player seldom means. SolverRules::naturalIsEveryMove says which
+// games can have such a move.
 bool IsSideways(const CompactTable& t, const SolverRules& rules, const SolverMove& move);
 
 // A move among `moves` that can never hurt, or nullptr: a foundation move, or a pair or King taken
