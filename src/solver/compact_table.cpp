@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/piles.h"
-#include "model/packed_fields.h"
 
 namespace {
 
@@ -147,10 +146,9 @@ void AddStockMoves(const CompactTable& t, const SolverRules& r, int s,
                    std::vector<SolverMove>& out) {
   const int32_t link = r.pile[s].dealLink;
   if (link > 0) {
-    const StockDeal deal = StockDealOf(link);
-    const int w = deal.Waste;
-    const int n = std::min(deal.Cards, t.Count(s));
-    if (w >= 1 && w <= r.piles && w != s && n >= 1) {
+    const int w = r.pile[s].waste;
+    const int n = std::min<int>(r.pile[s].dealCards, t.Count(s));
+    if (w != 0 && n >= 1) {
       out.push_back({SolverMove::Kind::Stock, static_cast<uint8_t>(s), static_cast<uint8_t>(w),
                      static_cast<uint8_t>(n)});
     }
@@ -238,9 +236,8 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
   }
   if (onlyFrom > 0) return;
   for (int s = 1; s <= r.piles; ++s) {
-    const int w = StockDealOf(r.pile[s].dealLink).Waste;
-    if (r.pile[s].recyclable && t.Count(s) == 0 && w >= 1 && w <= r.piles && w != s &&
-        t.Count(w) > 0) {
+    const int w = r.pile[s].waste;
+    if (r.pile[s].recyclable && t.Count(s) == 0 && w != 0 && t.Count(w) > 0) {
       out.push_back({SolverMove::Kind::Recycle, static_cast<uint8_t>(s), static_cast<uint8_t>(w),
                      static_cast<uint8_t>(std::min(t.Count(w), 255))});
     }
@@ -279,9 +276,7 @@ void ApplyMove(CompactTable& t, const SolverRules& r, const SolverMove& move) {
       return;
     }
     case SolverMove::Kind::Stock: {
-      const int n = r.pile[a].dealLink > 0
-                        ? std::min<int>(StockDealOf(r.pile[a].dealLink).Cards, t.Count(a))
-                        : 1;
+      const int n = r.pile[a].dealLink > 0 ? std::min<int>(r.pile[a].dealCards, t.Count(a)) : 1;
       TakeTop(t, a, n, cards);
       // Dealt one by one from the top: the waste gets them in the reverse order, face up.
       std::reverse(cards, cards + n);

@@ -40,10 +40,7 @@ std::array<uint8_t, kSolverPiles> InterchangeableGroups(const Model& m, const So
   for (int p = 1; p <= r.piles; ++p) {
     const PileRule& rule = m.PileRules[p];
     named |= r.pile[p].blockMask;
-    const int waste = StockDealOf(rule.DealLink).Waste;
-    if (rule.DealLink > 0 && waste <= kMaxGamePiles) {
-      named |= uint64_t{1} << waste;
-    }
+    if (r.pile[p].waste != 0) named |= uint64_t{1} << r.pile[p].waste;
     if (rule.DealLink != 0) named |= uint64_t{1} << p;
     if (rule.DealLink < 0) named = ~uint64_t{0};  // the first empty pile of a set: order matters
   }
@@ -77,8 +74,7 @@ void MarkSinks(SolverRules& r) {
     bool alone = !((r.clearMask >> p) & 1);
     for (int b = 1; b <= r.piles && alone; ++b) {
       alone = b == p || (r.pile[b].buildMask == 0 && r.pile[b].emptyRanks == 0);
-      const int32_t link = r.pile[b].dealLink;
-      if (link > 0 && StockDealOf(link).Waste == p && r.pile[b].recyclable) alone = false;
+      if (r.pile[b].waste == p && r.pile[b].recyclable) alone = false;
     }
     r.pile[p].topOnly = alone;
   }
@@ -91,11 +87,9 @@ void MarkSinks(SolverRules& r) {
 void MarkStockCycle(SolverRules& r) {
   if (r.autoplay) return;
   for (int s = 1; s <= r.piles; ++s) {
-    const int32_t link = r.pile[s].dealLink;
-    const StockDeal deal = StockDealOf(link);
-    const int w = deal.Waste;
-    if (!r.pile[s].recyclable || link <= 0 || deal.Cards < 1 || w < 1 || w > r.piles || w == s ||
-        s <= r.reserveDeal || w <= r.reserveDeal || s >= 32 || w >= 32) {
+    const int w = r.pile[s].waste;
+    if (!r.pile[s].recyclable || w == 0 || r.pile[s].dealCards < 1 || s <= r.reserveDeal ||
+        w <= r.reserveDeal || s >= 32 || w >= 32) {
       continue;
     }
     bool alone = r.pile[w].buildMask == 0 && r.pile[w].emptyRanks == 0 && !r.pile[w].foundation &&
@@ -104,7 +98,7 @@ void MarkStockCycle(SolverRules& r) {
       const uint32_t named = (1u << s) | (1u << w);
       const int32_t other = r.pile[p].dealLink;
       const int32_t set = other < 0 ? static_cast<int32_t>(-static_cast<int64_t>(other)) : 0;
-      const int otherWaste = StockDealOf(other).Waste;  // 0 or less for no stock
+      const int otherWaste = r.pile[p].waste;
       alone = (r.pile[p].blockMask & named) == 0 &&
               (p == s || (otherWaste != w && otherWaste != s)) && !HasPileBit(set, s) &&
               !HasPileBit(set, w);
@@ -112,7 +106,7 @@ void MarkStockCycle(SolverRules& r) {
     if (!alone) continue;
     r.cycleStock = s;
     r.cycleWaste = w;
-    r.cycleDeal = deal.Cards;
+    r.cycleDeal = r.pile[s].dealCards;
     return;
   }
 }
@@ -165,17 +159,20 @@ SolverRules ReadSolverRules(const Model& m) {
     sp.maxOnEmpty = rule.MaxOnEmpty;
     sp.capacity = rule.Capacity;
     sp.dealLink = rule.DealLink;
+    if (rule.DealLink > 0) {
+      const StockDeal deal = StockDealOf(rule.DealLink);
+      sp.dealCards = static_cast<uint8_t>(std::clamp(deal.Cards, 0, 255));
+      if (deal.Waste >= 1 && deal.Waste <= r.piles && deal.Waste != p) {
+        sp.waste = static_cast<uint8_t>(deal.Waste);
+      }
+    }
     sp.foundation = IsFoundation(m, p);
     r.foundations |= sp.foundation;
   }
   // A foundation move from a waste that is dealt onto several cards at a time changes which
   // cards the next pass through the stock offers, so it may hurt.
   for (int s = 1; s <= r.piles; ++s) {
-    const int32_t link = r.pile[s].dealLink;
-    const StockDeal deal = StockDealOf(link);
-    if (link > 0 && deal.Cards > 1 && deal.Waste >= 1 && deal.Waste <= r.piles) {
-      r.pile[deal.Waste].safeSource = false;
-    }
+    if (r.pile[s].waste != 0 && r.pile[s].dealCards > 1) r.pile[r.pile[s].waste].safeSource = false;
   }
   r.pile[0].safeSource = false;
   MarkRecyclableStocks(m, r);

@@ -24,6 +24,8 @@ struct SolverPile {
   int32_t maxOnEmpty = 0;
   int32_t capacity = 0;
   int32_t dealLink = 0;
+  uint8_t waste = 0;      // the game pile a stock deals onto, 0 for none
+  uint8_t dealCards = 0;  // the cards a press on a stock deals
   bool foundation = false;
   bool recyclable = false;     // an empty stock whose waste may be turned back
   bool hashed = true;          // cards on an inert pile (the Pyramid 13 discard) are not told apart

@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "engine/piles.h"
-#include "model/packed_fields.h"
 
 namespace {
 
@@ -22,10 +21,7 @@ void ReadCardNeeds(SolverRules& r) {
     }
   }
   for (int s = 1; s <= r.piles; ++s) {
-    const int waste = StockDealOf(r.pile[s].dealLink).Waste;
-    if (r.pile[s].dealLink > 0 && waste >= 1 && waste <= r.piles) {
-      r.stuckPiles &= ~(uint64_t{1} << waste);
-    }
+    if (r.pile[s].waste != 0) r.stuckPiles &= ~(uint64_t{1} << r.pile[s].waste);
   }
   for (int c = 1; c <= kMaxCardId; ++c) {
     CardNeeds& needs = r.needs[c];
