@@ -1,0 +1,55 @@
+// The search's guess: a card taken off the pyramid brings the table nearer a win, wherever it
+// goes, since the stock, the waste, the cell and the discard pile need not be cleared.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/new_game.h"
+#include "solver/compact_table.h"
+
+namespace {
+
+bool LeavesThePyramid(const SolverRules& rules, const SolverMove& move) {
+  const bool fromPyramid = ((rules.clearMask >> move.from) & 1) != 0;
+  const bool toPyramid = ((rules.clearMask >> move.to) & 1) != 0;
+  // A pair dropped on a pyramid card takes both away.
+  return fromPyramid && (!toPyramid || move.kind == SolverMove::Kind::Pair);
+}
+
+TEST(Promise, ACardTakenOffThePyramidLooksNearerAWin) {
+  for (const int kind : {8, 9}) {
+    for (int number = 1; number <= 20; ++number) {
+      const SolverRules rules = ReadSolverRules(FreshDeal(kind, 1, number));
+      CompactTable t = ReadCompactTable(FreshDeal(kind, 1, number), rules);
+      std::vector<SolverMove> moves;
+      // Play down the deal, dealing when nothing leaves the pyramid, and check every move that
+      // takes a card off it.
+      int checked = 0;
+      for (int step = 0; step < 60; ++step) {
+        moves.clear();
+        LegalMoves(t, rules, moves);
+        const SolverMove* next = nullptr;
+        for (const SolverMove& move : moves) {
+          if (!LeavesThePyramid(rules, move)) continue;
+          CompactTable after = t;
+          ApplyMove(after, rules, move);
+          EXPECT_GT(Promise(after, rules), Promise(t, rules))
+              << "game " << kind << " " << number << " move " << int{move.from} << " to "
+              << int{move.to};
+          ++checked;
+          next = &move;
+        }
+        if (next == nullptr) {
+          for (const SolverMove& move : moves) {
+            if (move.kind == SolverMove::Kind::Stock) next = &move;
+          }
+        }
+        if (next == nullptr) break;
+        ApplyMove(t, rules, *next);
+      }
+      EXPECT_GT(checked, 0) << "game " << kind << " " << number;
+    }
+  }
+}
+
+}  // namespace
