@@ -498,16 +498,16 @@ int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w
       }
       continue;
     }
-    // Only cards on piles that must be cleared weigh: the Pyramids may end with cards on the
-    // stock, the waste, the cell and the discard pile, in any order.
-    const bool toClear = ((r.clearMask >> p) & 1) != 0;
-    if (toClear) score -= 100 * n;     // every card still to go home or off the table
+    // Cards on a stock or a sink (see MarkSinks) that need not be cleared are out of play: the
+    // Pyramid +1 -1 may end with cards on both.
+    const bool outOfPlay = ((r.clearMask >> p) & 1) == 0 && (rule.dealLink != 0 || rule.topOnly);
+    if (!outOfPlay) score -= 100 * n;  // every card still to go home or off the table
     if (rule.dealLink != 0) continue;  // a stock: its cards lie face down by rule
     if (n == 0) {
       if (rule.emptyRanks != 0) score += rule.capacity > 1 ? w.emptyPile : 30;
       continue;
     }
-    if (!toClear) continue;
+    if (outOfPlay) continue;
     for (int j = 1; j <= n; ++j) {
       const uint8_t c = t.Slot(p, j);
       if (wanted.test(c & ~kFaceDown)) score -= 15 * (n - j);

@@ -1,5 +1,6 @@
-// The search's guess: a card taken off the pyramid brings the table nearer a win, wherever it
-// goes, since the stock, the waste, the cell and the discard pile need not be cleared.
+// The search's guess: a card that leaves play brings the table nearer a win, whether it is taken
+// away with its pair or laid on a pile it can never leave, where cards weigh nothing (the
+// Pyramid +1 -1 waste, which need not be cleared).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,28 +10,26 @@
 
 namespace {
 
-bool LeavesThePyramid(const SolverRules& rules, const SolverMove& move) {
+bool TakesACardOutOfPlay(const SolverRules& rules, const SolverMove& move) {
   const bool fromPyramid = ((rules.clearMask >> move.from) & 1) != 0;
-  const bool toPyramid = ((rules.clearMask >> move.to) & 1) != 0;
-  // A pair dropped on a pyramid card takes both away.
-  return fromPyramid && (!toPyramid || move.kind == SolverMove::Kind::Pair);
+  return fromPyramid && (move.kind == SolverMove::Kind::Pair || rules.pile[move.to].topOnly);
 }
 
-TEST(Promise, ACardTakenOffThePyramidLooksNearerAWin) {
+TEST(Promise, ACardTakenOutOfPlayLooksNearerAWin) {
   for (const int kind : {8, 9}) {
     for (int number = 1; number <= 20; ++number) {
       const SolverRules rules = ReadSolverRules(FreshDeal(kind, 1, number));
       CompactTable t = ReadCompactTable(FreshDeal(kind, 1, number), rules);
       std::vector<SolverMove> moves;
-      // Play down the deal, dealing when nothing leaves the pyramid, and check every move that
-      // takes a card off it.
+      // Play down the deal, dealing when no card can leave play, and check every move that
+      // takes one out.
       int checked = 0;
       for (int step = 0; step < 60; ++step) {
         moves.clear();
         LegalMoves(t, rules, moves);
         const SolverMove* next = nullptr;
         for (const SolverMove& move : moves) {
-          if (!LeavesThePyramid(rules, move)) continue;
+          if (!TakesACardOutOfPlay(rules, move)) continue;
           CompactTable after = t;
           ApplyMove(after, rules, move);
           EXPECT_GT(Promise(after, rules), Promise(t, rules))
