@@ -498,8 +498,9 @@ int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w
       }
       continue;
     }
-    // Cards on a stock or a sink (see MarkSinks) that need not be cleared are out of play: the
-    // Pyramid +1 -1 may end with cards on both.
+    // Cards on a stock or a sink (see MarkSinks) that need not be cleared are out of play (the
+    // Pyramids' stock, the Pyramid +1 -1 waste): a card weighs once dealt, and one laid on that
+    // waste is gone. Cards parked where they may stay, as in Pyramid 13's cell, still weigh.
     const bool outOfPlay = ((r.clearMask >> p) & 1) == 0 && (rule.dealLink != 0 || rule.topOnly);
     if (!outOfPlay) score -= 100 * n;  // every card still to go home or off the table
     if (rule.dealLink != 0) continue;  // a stock: its cards lie face down by rule

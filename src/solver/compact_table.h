@@ -60,8 +60,7 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
 // cycling stock turned to another place its presses lead to and back from) share.
 TableKey KeyOf(const CompactTable& t, const SolverRules& rules);
 
-// What the guess below counts for and against a table; a card on a pile that must be cleared
-// counts -100.
+// What the guess below counts for and against a table; a card in play counts -100.
 struct PromiseWeights {
   int emptyPile = 30;     // an empty pile that may hold more than one card (one-card piles: 30)
   int faceDown = 20;      // a face-down card outside a stock
