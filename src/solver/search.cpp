@@ -7,6 +7,7 @@
 // pile (stuck_card.h) and meet every table once (by key); the depth-first search follows a card
 // taken back from a foundation only with moves that use it (taken_back.h).
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <queue>
 #include <span>
@@ -116,6 +117,18 @@ struct Node {
   Play play;
 };
 
+// What the best-first looks of one search share: their tables, emptied for each look but kept,
+// so that a look does not fault in again the memory the one before used. What a look counts is
+// what it has grown into, as if it had started with nothing.
+struct BestFirstMemory {
+  explicit BestFirstMemory(std::size_t maxBytes) : seen(maxBytes / 4) {}
+  TranspositionTable seen;
+  std::vector<Node> nodes;
+};
+
+// The capacity the node list would have had, grown by doubling from nothing as it is.
+std::size_t GrownCapacity(std::size_t size) { return size == 0 ? 0 : std::bit_ceil(size); }
+
 // The engine's moves of a line of plays from the root.
 void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::vector<Play>& plays,
                 std::vector<SolverMove>& line) {
@@ -126,12 +139,13 @@ void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::v
 class BestFirst {
  public:
   // maxNodes: 0 for no limit of its own.
-  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes,
+  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, BestFirstMemory& memory,
             const PromiseWeights& weights, int64_t nodesBefore, int64_t maxNodes)
       : rules_(rules),
         budget_(budget),
         maxBytes_(maxBytes),
-        seen_(maxBytes / 4),
+        seen_(memory.seen),
+        nodes_(memory.nodes),
         weights_(weights),
         nodesBefore_(nodesBefore),
         maxNodes_(maxNodes) {}
@@ -140,6 +154,8 @@ class BestFirst {
   SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
     if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
     if (HasStuckCard(root, rules_)) return SolverVerdict::CannotBeWon;
+    seen_.Reset();
+    nodes_.clear();
     seen_.Add(KeyOf(root, rules_));
     nodes_.push_back({root, kNoParent, {}});
     open_.push({0, 0});
@@ -177,8 +193,8 @@ class BestFirst {
         }
         const int promise = Promise(table, rules_, weights_);
         // The tables grow by doubling: count what they would take before they do.
-        if (nodes_.size() == nodes_.capacity() &&
-            Bytes() + nodes_.capacity() * sizeof(Node) > maxBytes_) {
+        if (nodes_.size() == GrownCapacity(nodes_.size()) &&
+            Bytes() + GrownCapacity(nodes_.size()) * sizeof(Node) > maxBytes_) {
           return SolverVerdict::GaveUp;
         }
         nodes_.push_back({table, at, play});
@@ -192,17 +208,17 @@ class BestFirst {
 
  private:
   std::size_t Bytes() const {
-    return seen_.Bytes() + nodes_.capacity() * sizeof(Node) +
+    return seen_.Bytes() + GrownCapacity(nodes_.size()) * sizeof(Node) +
            open_.size() * sizeof(std::pair<int, uint32_t>) * 2;
   }
 
   const SolverRules& rules_;
   Budget& budget_;
   std::size_t maxBytes_;
-  TranspositionTable seen_;
+  TranspositionTable& seen_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;
-  std::vector<Node> nodes_;
+  std::vector<Node>& nodes_;
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
   PromiseWeights weights_;
@@ -325,8 +341,11 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   } else {
     const std::span<const Look> looks =
         rules.foundations ? std::span<const Look>(kLooks) : kLooksWithoutFoundations;
+    // Freed before the depth-first search, which has all the memory.
+    BestFirstMemory memory(limits.maxMemoryBytes / 2);
     for (const Look& look : looks) {
-      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, look.weights, nodes, look.maxNodes);
+      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, memory, look.weights, nodes,
+                     look.maxNodes);
       result.line.clear();
       result.verdict = best.Run(root, result.line);
       nodes += best.Nodes();

@@ -1,4 +1,5 @@
-// The tables already searched, by key: open addressing that grows while memory allows.
+// The tables already searched, by key: open addressing that grows while memory allows. Emptied
+// for another search, it keeps its memory, so the next search does not fault it in again.
 #pragma once
 
 #include <cstddef>
@@ -42,7 +43,15 @@ class TranspositionTable {
     }
   }
 
-  std::size_t Bytes() const { return slots_.capacity() * sizeof(TableKey); }
+  // Empties the table; what it holds and counts starts again as when it was made.
+  void Reset() {
+    if (slots_.capacity() > spare_.capacity()) slots_.swap(spare_);
+    slots_.clear();
+    used_ = 0;
+  }
+
+  // The slots in use: buffers kept from before count only once a search grows into them.
+  std::size_t Bytes() const { return slots_.size() * sizeof(TableKey); }
   std::size_t Size() const { return used_; }
 
  private:
@@ -50,7 +59,10 @@ class TranspositionTable {
     const std::size_t next = slots_.empty() ? (std::size_t{1} << 16) : slots_.size() * 2;
     // The old slots stay until the new ones are filled.
     if ((next + slots_.size()) * sizeof(TableKey) > maxBytes_) return false;
-    std::vector<TableKey> old(next);
+    // The new slots go into the spare buffer when it is large enough; the old ones become it.
+    std::vector<TableKey> old;
+    old.swap(spare_);
+    old.assign(next, TableKey{});
     old.swap(slots_);
     const std::size_t mask = next - 1;
     for (const TableKey& key : old) {
@@ -59,10 +71,12 @@ class TranspositionTable {
       while (slots_[i].a != 0 || slots_[i].b != 0) i = (i + 1) & mask;
       slots_[i] = key;
     }
+    spare_.swap(old);
     return true;
   }
 
   std::size_t maxBytes_;
   std::vector<TableKey> slots_;
+  std::vector<TableKey> spare_;
   std::size_t used_ = 0;
 };
