@@ -121,7 +121,8 @@ struct Node {
 // so that a look does not fault in again the memory the one before used. What a look counts is
 // what it has grown into, as if it had started with nothing.
 struct BestFirstMemory {
-  explicit BestFirstMemory(std::size_t maxBytes) : seen(maxBytes / 4) {}
+  explicit BestFirstMemory(std::size_t bytes) : maxBytes(bytes), seen(bytes / 4) {}
+  std::size_t maxBytes;  // what a look may take in all
   TranspositionTable seen;
   std::vector<Node> nodes;
 };
@@ -139,11 +140,11 @@ void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::v
 class BestFirst {
  public:
   // maxNodes: 0 for no limit of its own.
-  BestFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, BestFirstMemory& memory,
+  BestFirst(const SolverRules& rules, Budget& budget, BestFirstMemory& memory,
             const PromiseWeights& weights, int64_t nodesBefore, int64_t maxNodes)
       : rules_(rules),
         budget_(budget),
-        maxBytes_(maxBytes),
+        maxBytes_(memory.maxBytes),
         seen_(memory.seen),
         nodes_(memory.nodes),
         weights_(weights),
@@ -344,8 +345,7 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
     // Freed before the depth-first search, which has all the memory.
     BestFirstMemory memory(limits.maxMemoryBytes / 2);
     for (const Look& look : looks) {
-      BestFirst best(rules, budget, limits.maxMemoryBytes / 2, memory, look.weights, nodes,
-                     look.maxNodes);
+      BestFirst best(rules, budget, memory, look.weights, nodes, look.maxNodes);
       result.line.clear();
       result.verdict = best.Run(root, result.line);
       nodes += best.Nodes();

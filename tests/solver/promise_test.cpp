@@ -18,8 +18,9 @@ bool TakesACardOutOfPlay(const SolverRules& rules, const SolverMove& move) {
 TEST(Promise, ACardTakenOutOfPlayLooksNearerAWin) {
   for (const int kind : {8, 9}) {
     for (int number = 1; number <= 20; ++number) {
-      const SolverRules rules = ReadSolverRules(FreshDeal(kind, 1, number));
-      CompactTable t = ReadCompactTable(FreshDeal(kind, 1, number), rules);
+      const Model deal = FreshDeal(kind, 1, number);
+      const SolverRules rules = ReadSolverRules(deal);
+      CompactTable t = ReadCompactTable(deal, rules);
       std::vector<SolverMove> moves;
       // Play down the deal, dealing when no card can leave play, and check every move that
       // takes one out.
