@@ -32,18 +32,30 @@ void MarkRecyclableStocks(const Model& m, SolverRules& r) {
 
 // Piles with the same rules that nothing names (no BlockMask, DealLink or, while it holds cards,
 // the Reserve's deal) are interchangeable: a table and the same table with their contents swapped
-// win alike. The group number of every pile, 0 for none.
+// win alike. A stock that deals onto the first empty pile of a set names none of the set: with
+// two of them swapped, its card lands on the other empty pile, which is the same table swapped
+// again. Such piles go together only with piles of the same sets. The group number of every
+// pile, 0 for none.
 std::array<uint8_t, kSolverPiles> InterchangeableGroups(const Model& m, const SolverRules& r,
                                                         bool reserveEmpty) {
   std::array<uint8_t, kSolverPiles> group{};
   uint64_t named = 0;
+  std::array<int32_t, kSolverPiles> emptyPileSets{};  // the sets a stock fills, per stock
   for (int p = 1; p <= r.piles; ++p) {
     const PileRule& rule = m.PileRules[p];
     named |= r.pile[p].blockMask;
     if (r.pile[p].waste != 0) named |= uint64_t{1} << r.pile[p].waste;
     if (rule.DealLink != 0) named |= uint64_t{1} << p;
-    if (rule.DealLink < 0) named = ~uint64_t{0};  // the first empty pile of a set: order matters
+    if (rule.DealLink < 0) {
+      emptyPileSets[p] = static_cast<int32_t>(-static_cast<int64_t>(rule.DealLink));
+    }
   }
+  const auto sameSets = [&](int p, int q) {
+    for (const int32_t set : emptyPileSets) {
+      if (HasPileBit(set, p) != HasPileBit(set, q)) return false;
+    }
+    return true;
+  };
   for (int p = 1; p <= r.reserveDeal && p <= r.piles && !reserveEmpty; ++p) {
     named |= uint64_t{1} << p;
   }
@@ -58,7 +70,7 @@ std::array<uint8_t, kSolverPiles> InterchangeableGroups(const Model& m, const So
                         a.EmptyRanks == b.EmptyRanks && a.MaxPick == b.MaxPick &&
                         a.MaxOnEmpty == b.MaxOnEmpty && a.Capacity == b.Capacity &&
                         a.DealLink == b.DealLink && r.pile[p].foundation == r.pile[q].foundation &&
-                        ((r.clearMask >> p) & 1) == ((r.clearMask >> q) & 1);
+                        ((r.clearMask >> p) & 1) == ((r.clearMask >> q) & 1) && sameSets(p, q);
       if (!same) continue;
       if (group[p] == 0) group[p] = ++groups;
       group[q] = group[p];

@@ -159,4 +159,18 @@ inline Model LateGame(int32_t kind, int32_t variant, int32_t number, int home) {
   return m;
 }
 
+// A Four table where only the first `kept` cards of suits 3 and 4, from the base rank up, are
+// left where the deal put them (stock, reserve, tableau); everything else is off the table and
+// the four foundations are empty, so either suit may start on any of them.
+inline Model FourEndgame(int32_t variant, int32_t number, int kept) {
+  Model m = FreshDeal(kFour, variant, number);
+  int base = 1;
+  while (base < 13 && ((m.PileRules[1].EmptyRanks >> (base - 1)) & 1) == 0) ++base;
+  for (int suit = 1; suit <= 4; ++suit) {
+    for (int k = suit <= 2 ? 0 : kept; k < 13; ++k) TakeOff(m, Card((base - 1 + k) % 13 + 1, suit));
+  }
+  TurnUpColumnTops(m);
+  return m;
+}
+
 }  // namespace small_tables

@@ -70,6 +70,11 @@ std::vector<SmallCase> SmallCases() {
                    small_tables::LaidNapoleon(1, {3, 1, 1, 1}, kFiveInTheWay)});
   // Four's stock cycle beside the reserve that fills the first empty pile.
   cases.push_back({"Four 3 #8", small_tables::LateGame(kFour, 3, 8, 10)});
+  // Four's foundations, and its tableau piles the reserve fills, searched as interchangeable.
+  for (int number = 1; number <= 12; ++number) {
+    cases.push_back({"Four 2, four cards of two suits, #" + std::to_string(number),
+                     small_tables::FourEndgame(2, number, 4)});
+  }
   return cases;
 }
 

@@ -1,5 +1,6 @@
 // Tables that win alike share a key, and tables that may not never do: Spider's columns are
-// told apart while the Reserve still has a row to deal onto them, and are interchangeable after.
+// told apart while the Reserve still has a row to deal onto them, and are interchangeable after;
+// Four's tableau piles are interchangeable although its reserve fills the first empty one.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -31,6 +32,24 @@ TEST(TableKey, SpiderColumnsSwappedShareAKeyOnlyOnceTheReserveIsDealt) {
     Model mixed = m;
     std::swap(mixed.Piles[5].Slot[5], mixed.Piles[6].Slot[5]);
     EXPECT_NE(KeyOfModel(m), KeyOfModel(mixed));
+  }
+}
+
+TEST(TableKey, FourFoundationsAndTableauPilesSwappedShareAKey) {
+  // Piles 1..4 are the foundations, 8..11 the tableau piles the reserve fills, first empty first.
+  Model m = FreshDeal(kFour, 3, 5);
+  std::swap(m.Piles[1], m.Piles[3]);
+  const TableKey key = KeyOfModel(m);
+  Model swapped = m;
+  std::swap(swapped.Piles[1], swapped.Piles[2]);
+  std::swap(swapped.Piles[8], swapped.Piles[11]);
+  EXPECT_EQ(key, KeyOfModel(swapped));
+
+  // A foundation is not a tableau pile, nor the waste the stock.
+  for (const auto& [a, b] : {std::pair{1, 8}, std::pair{3, 9}, std::pair{5, 6}}) {
+    Model other = m;
+    std::swap(other.Piles[a], other.Piles[b]);
+    EXPECT_NE(key, KeyOfModel(other)) << a << " " << b;
   }
 }
 
