@@ -400,6 +400,33 @@ uint64_t AddCard(uint64_t a, uint8_t card) {
   return a ^ (a >> 29);
 }
 
+// The same eight cards at a time, for a game whose cards are their own identities: a function
+// of the bytes bytes[begin, end) alone. `bytes` holds kMaxCardId of them; the last word is read
+// whole from within them and cut to size.
+uint64_t AddBytes(uint64_t a, const uint8_t* bytes, int begin, int end) {
+  int at = begin;
+  for (; end - at >= 8; at += 8) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes + at, 8);
+    a = (a ^ word) * 0xbf58476d1ce4e5b9ULL;
+    a ^= a >> 29;
+  }
+  const int n = end - at;
+  if (n > 0) {
+    uint64_t word = 0;
+    if (at + 8 <= kMaxCardId) {
+      std::memcpy(&word, bytes + at, 8);
+      word &= (uint64_t{1} << (8 * n)) - 1;
+    } else {
+      std::memcpy(&word, bytes + end - 8, 8);
+      word >>= 8 * (8 - n);
+    }
+    a = (a ^ word ^ (uint64_t{static_cast<uint32_t>(n)} << 58)) * 0xbf58476d1ce4e5b9ULL;
+    a ^= a >> 29;
+  }
+  return a;
+}
+
 // The two halves of a pile's hash, mixed apart from the one sum.
 PileHash Halves(uint64_t a) { return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)}; }
 
@@ -407,6 +434,7 @@ PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
   uint64_t a = 0x9e3779b97f4a7c15ULL + count;
+  if (r.identityIsId) return Halves(AddBytes(a, t.card.data(), first, t.start[p + 1]));
   for (int i = first; i < t.start[p + 1]; ++i) {
     const uint8_t c = t.card[i];
     a = AddCard(a, static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown)));
@@ -424,38 +452,44 @@ PileHash HashCycle(const CompactTable& t, const SolverRules& r) {
   const int waste = t.Count(w);
   const int cards = waste + t.Count(s);
   const int stands = waste % r.cycleDeal == 0 || waste == cards ? 0 : waste;
-  uint64_t a = 0x8a5cd789635d2dffULL + cards + (uint64_t{static_cast<uint32_t>(stands)} << 32);
+  const uint64_t a =
+      0x8a5cd789635d2dffULL + cards + (uint64_t{static_cast<uint32_t>(stands)} << 32);
+  std::array<uint8_t, kMaxCardId> sequence{};
+  int n = 0;
   for (int i = t.start[w]; i < t.start[w + 1]; ++i) {
-    a = AddCard(a, r.identity[t.card[i] & ~kFaceDown]);
+    sequence[n++] = r.identity[t.card[i] & ~kFaceDown];
   }
   for (int i = t.start[s + 1] - 1; i >= t.start[s]; --i) {
-    a = AddCard(a, r.identity[t.card[i] & ~kFaceDown]);
+    sequence[n++] = r.identity[t.card[i] & ~kFaceDown];
   }
-  return Halves(a);
+  if (r.identityIsId) return Halves(AddBytes(a, sequence.data(), 0, n));
+  uint64_t h = a;
+  for (int i = 0; i < n; ++i) h = AddCard(h, sequence[i]);
+  return Halves(h);
 }
 
 }  // namespace
 
 TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
-  std::array<PileHash, kSolverPiles> h{};
-  for (int p = 0; p <= r.piles; ++p) h[p] = r.pile[p].hashed ? HashPile(t, r, p) : PileHash{0, 0};
-  if (r.cycleStock != 0) {
-    h[r.cycleStock] = HashCycle(t, r);
-    h[r.cycleWaste] = PileHash{0, 0};
+  std::array<PileHash, kSolverPiles> h;  // piles 0..r.piles
+  for (int p = 0; p <= r.piles; ++p) {
+    const bool cycle = r.cycleStock != 0 && (p == r.cycleStock || p == r.cycleWaste);
+    h[p] = r.pile[p].hashed && !cycle ? HashPile(t, r, p) : PileHash{0, 0};
   }
+  if (r.cycleStock != 0) h[r.cycleStock] = HashCycle(t, r);
   // Interchangeable piles are sorted by their hash, into the places of their group.
-  std::array<bool, kSolverPiles> done{};
+  uint64_t done = 0;
   for (int p = 1; p <= r.piles; ++p) {
     const uint8_t g = GroupOf(t, r, p);
-    if (g == 0 || done[p]) continue;
-    std::array<int, kSolverPiles> members{};
-    std::array<PileHash, kSolverPiles> sorted{};
+    if (g == 0 || ((done >> p) & 1) != 0) continue;
+    std::array<int, kSolverPiles> members;
+    std::array<PileHash, kSolverPiles> sorted;
     int n = 0;
     for (int q = p; q <= r.piles; ++q) {
       if (GroupOf(t, r, q) != g) continue;
       members[n] = q;
       sorted[n++] = h[q];
-      done[q] = true;
+      done |= uint64_t{1} << q;
     }
     std::sort(sorted.begin(), sorted.begin() + n);
     for (int i = 0; i < n; ++i) h[members[i]] = sorted[i];

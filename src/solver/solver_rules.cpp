@@ -152,6 +152,9 @@ SolverRules ReadSolverRules(const Model& m) {
     }
   }
 
+  r.identityIsId = true;
+  for (int c = 1; c <= r.cards; ++c) r.identityIsId &= r.identity[c] == c;
+
   const uint64_t clear = PilesToClear(m);
   if ((clear >> kReservePile) & 1) r.clearMask |= 1;
   for (int p = 1; p <= r.piles; ++p) {

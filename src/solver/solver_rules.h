@@ -50,6 +50,7 @@ struct SolverRules {
   std::array<std::array<uint8_t, kMaxCardId + 1>, kMaxCardId + 1> relation{};  // [moving][target]
   std::array<uint8_t, kMaxCardId + 1> rank{};
   std::array<uint8_t, kMaxCardId + 1> identity{};  // cards of one rank and suit share it
+  bool identityIsId = false;                       // every card on the table is its own identity
   uint64_t clearMask = 0;                          // compact piles that must be empty to win
   bool foundations = false;                        // the game has a foundation
   bool naturalIsEveryMove = false;                 // LegalMoves with `natural` leaves no move out

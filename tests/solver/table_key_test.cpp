@@ -7,6 +7,7 @@
 
 #include "games/new_game.h"
 #include "solver/compact_table.h"
+#include "solver/stock_cycle.h"
 
 namespace {
 
@@ -50,6 +51,29 @@ TEST(TableKey, FourFoundationsAndTableauPilesSwappedShareAKey) {
     Model other = m;
     std::swap(other.Piles[a], other.Piles[b]);
     EXPECT_NE(key, KeyOfModel(other)) << a << " " << b;
+  }
+}
+
+TEST(TableKey, TheStockTurnedByPressesSharesAKeyAndItsOrderDoesNot) {
+  // Sol 3, Sol 1 and Grape hash their cards eight at a time; Sol Double, with twin cards, one at
+  // a time.
+  for (const auto& [kind, variant] :
+       {std::pair{kSol, 3}, std::pair{kSol, 1}, std::pair{kGrape, 1}, std::pair{kSolDouble, 1}}) {
+    SCOPED_TRACE(testing::Message() << kind << " " << variant);
+    const Model m = FreshDeal(kind, variant, 3);
+    const SolverRules rules = ReadSolverRules(m);
+    ASSERT_NE(rules.cycleStock, 0);
+    CompactTable t = ReadCompactTable(m, rules);
+    const TableKey key = KeyOf(t, rules);
+    const int cards = t.Count(rules.cycleStock);
+    for (int press = 1; press <= cards + 2; ++press) {
+      ApplyMove(t, rules, StockPress(t, rules));
+      EXPECT_EQ(key, KeyOf(t, rules)) << "after " << press << " presses";
+    }
+    CompactTable swapped = ReadCompactTable(m, rules);
+    std::swap(swapped.card[swapped.start[rules.cycleStock]],
+              swapped.card[swapped.start[rules.cycleStock] + 1]);
+    EXPECT_NE(key, KeyOf(swapped, rules));
   }
 }
 
