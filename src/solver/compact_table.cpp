@@ -189,10 +189,40 @@ bool CompactIsWon(const CompactTable& t, const SolverRules& rules) {
   return true;
 }
 
+namespace {
+
+// What each pile's top asks of a card laid on it, read once for every run LegalMoves tries: a
+// pile that cannot take the card by these never takes it (Accepts says the rest).
+struct TargetTops {
+  std::array<uint8_t, kSolverPiles> top{};         // a face-up top card, 0 for none
+  std::array<uint8_t, kSolverPiles> build{};       // its BuildMask, 0 when nothing may go on it
+  std::array<int32_t, kSolverPiles> emptyRanks{};  // an empty pile's ranks
+
+  TargetTops(const CompactTable& t, const SolverRules& r) {
+    for (int b = 1; b <= r.piles; ++b) {
+      const uint8_t c = t.Top(b);
+      if (c == 0) {
+        emptyRanks[b] = r.pile[b].emptyRanks;
+      } else if (!FaceDown(c)) {
+        top[b] = c;
+        build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
+      }
+    }
+  }
+
+  bool MayTake(const SolverRules& r, int b, uint8_t first) const {
+    return top[b] != 0 ? (r.relation[first][top[b]] & build[b]) != 0
+                       : HasRankBit(emptyRanks[b], RankOfCard(r, first));
+  }
+};
+
+}  // namespace
+
 void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverMove>& out,
                 bool natural, int onlyFrom) {
   const uint64_t nonEmpty = NonEmptyPiles(t, r);
   const int emptyLift = r.liftLimit ? EmptyLiftPiles(t, r) : 0;
+  const TargetTops targets(t, r);
   for (int a = onlyFrom > 0 ? onlyFrom : 1; a <= (onlyFrom > 0 ? onlyFrom : r.piles); ++a) {
     const int n = t.Count(a);
     if (n == 0 || !IsFree(r, nonEmpty, a)) continue;
@@ -210,6 +240,9 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
       if (k > 1 && (Relation(r, t.Slot(a, n - k + 2), first) & from.runMask) == 0) break;
       uint32_t emptyGroupsTried = 0;
       for (int b = 1; b <= r.piles; ++b) {
+        // Piles of a group share their rules: an empty one that cannot take the run stands for
+        // all of them as well as one that can.
+        if (!targets.MayTake(r, b, first)) continue;
         // One empty pile of a group stands for all of them.
         const uint8_t g = GroupOf(t, r, b);
         if (g != 0 && t.Count(b) == 0) {
