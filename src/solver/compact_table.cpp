@@ -72,13 +72,35 @@ int EmptyLiftPiles(const CompactTable& t, const SolverRules& r) {
   return empty;
 }
 
-// The engine's PileAccepts for a run of n cards headed by `first`.
-bool Accepts(const CompactTable& t, const SolverRules& r, uint64_t nonEmpty, int b, uint8_t first,
-             int n) {
+// Each pile's top, and what it asks of a card laid on it, read once for every run LegalMoves
+// tries.
+struct PileTops {
+  std::array<uint8_t, kSolverPiles> top{};         // a face-up top card, 0 for none
+  std::array<uint8_t, kSolverPiles> build{};       // its BuildMask, 0 when nothing may go on it
+  std::array<int32_t, kSolverPiles> emptyRanks{};  // an empty pile's ranks
+
+  PileTops(const CompactTable& t, const SolverRules& r) {
+    for (int b = 1; b <= r.piles; ++b) {
+      const uint8_t c = t.Top(b);
+      if (c == 0) {
+        emptyRanks[b] = r.pile[b].emptyRanks;
+      } else if (!FaceDown(c)) {
+        top[b] = c;
+        build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
+      }
+    }
+  }
+};
+
+// The engine's PileAccepts for a run of n cards headed by `first`; the card itself is looked at
+// first, as it turns most piles away.
+bool Accepts(const CompactTable& t, const SolverRules& r, const PileTops& tops, uint64_t nonEmpty,
+             int b, uint8_t first, int n) {
   const SolverPile& rule = r.pile[b];
-  if (t.Count(b) == 0)
-    return HasRankBit(rule.emptyRanks, RankOfCard(r, first)) && n <= rule.maxOnEmpty;
-  return IsFree(r, nonEmpty, b) && (Relation(r, first, t.Top(b)) & rule.buildMask) != 0 &&
+  if (tops.top[b] == 0) {
+    return HasRankBit(tops.emptyRanks[b], RankOfCard(r, first)) && n <= rule.maxOnEmpty;
+  }
+  return (r.relation[first][tops.top[b]] & tops.build[b]) != 0 && IsFree(r, nonEmpty, b) &&
          int64_t{t.Count(b)} + n <= rule.capacity;
 }
 
@@ -189,40 +211,11 @@ bool CompactIsWon(const CompactTable& t, const SolverRules& rules) {
   return true;
 }
 
-namespace {
-
-// What each pile's top asks of a card laid on it, read once for every run LegalMoves tries: a
-// pile that cannot take the card by these never takes it (Accepts says the rest).
-struct TargetTops {
-  std::array<uint8_t, kSolverPiles> top{};         // a face-up top card, 0 for none
-  std::array<uint8_t, kSolverPiles> build{};       // its BuildMask, 0 when nothing may go on it
-  std::array<int32_t, kSolverPiles> emptyRanks{};  // an empty pile's ranks
-
-  TargetTops(const CompactTable& t, const SolverRules& r) {
-    for (int b = 1; b <= r.piles; ++b) {
-      const uint8_t c = t.Top(b);
-      if (c == 0) {
-        emptyRanks[b] = r.pile[b].emptyRanks;
-      } else if (!FaceDown(c)) {
-        top[b] = c;
-        build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
-      }
-    }
-  }
-
-  bool MayTake(const SolverRules& r, int b, uint8_t first) const {
-    return top[b] != 0 ? (r.relation[first][top[b]] & build[b]) != 0
-                       : HasRankBit(emptyRanks[b], RankOfCard(r, first));
-  }
-};
-
-}  // namespace
-
 void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverMove>& out,
                 bool natural, int onlyFrom) {
   const uint64_t nonEmpty = NonEmptyPiles(t, r);
   const int emptyLift = r.liftLimit ? EmptyLiftPiles(t, r) : 0;
-  const TargetTops targets(t, r);
+  const PileTops tops(t, r);
   for (int a = onlyFrom > 0 ? onlyFrom : 1; a <= (onlyFrom > 0 ? onlyFrom : r.piles); ++a) {
     const int n = t.Count(a);
     if (n == 0 || !IsFree(r, nonEmpty, a)) continue;
@@ -240,16 +233,14 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
       if (k > 1 && (Relation(r, t.Slot(a, n - k + 2), first) & from.runMask) == 0) break;
       uint32_t emptyGroupsTried = 0;
       for (int b = 1; b <= r.piles; ++b) {
-        // Piles of a group share their rules: an empty one that cannot take the run stands for
-        // all of them as well as one that can.
-        if (!targets.MayTake(r, b, first)) continue;
-        // One empty pile of a group stands for all of them.
+        if (!Accepts(t, r, tops, nonEmpty, b, first, k)) continue;
+        // One empty pile of a group stands for all of them: they share their rules.
         const uint8_t g = GroupOf(t, r, b);
         if (g != 0 && t.Count(b) == 0) {
           if ((emptyGroupsTried >> (g & 31)) & 1) continue;
           emptyGroupsTried |= 1u << (g & 31);
         }
-        if ((natural && k > 1 && r.pile[b].foundation) || !Accepts(t, r, nonEmpty, b, first, k) ||
+        if ((natural && k > 1 && r.pile[b].foundation) ||
             !GameAllows(t, r, emptyLift, a, b, k, first)) {
           continue;
         }
