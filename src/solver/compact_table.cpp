@@ -212,7 +212,8 @@ bool CompactIsWon(const CompactTable& t, const SolverRules& rules) {
 }
 
 void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverMove>& out,
-                bool natural, int onlyFrom) {
+                MoveSet set, int onlyFrom) {
+  const bool natural = set != MoveSet::kEvery;
   const uint64_t nonEmpty = NonEmptyPiles(t, r);
   const int emptyLift = r.liftLimit ? EmptyLiftPiles(t, r) : 0;
   const PileTops tops(t, r);
@@ -224,7 +225,7 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
       continue;
     }
     const SolverPile& from = r.pile[a];
-    if (natural && from.foundation) continue;
+    if (set == MoveSet::kNatural && from.foundation) continue;
     const int most = std::min(from.maxPick, r.liftLimit ? emptyLift + 1 : INT_MAX);
     bool kingRemoved = false;
     for (int k = 1; k <= n && k <= most; ++k) {

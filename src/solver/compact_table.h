@@ -33,12 +33,22 @@ CompactTable ReadCompactTable(const Model& m, const SolverRules& rules);
 // Whether every pile that must be cleared is empty.
 bool CompactIsWon(const CompactTable& t, const SolverRules& rules);
 
-// Every move the player may make on the table, in the engine's order of legality. With
-// `natural`, only the moves a player means to make: one card at a time onto a foundation and
-// nothing back from one (a run dropped whole on a foundation is legal, and can win, but leaves
-// the foundation built out of order). With `onlyFrom`, only the drops from that pile.
+// Which of the legal moves a search tries.
+enum class MoveSet : uint8_t {
+  kEvery,
+  // Only the moves a player means to make: one card at a time onto a foundation (a run dropped
+  // whole on one is legal, and can win, but leaves the foundation built out of order), nothing
+  // back from one, and no sideways run (see IsSideways).
+  kNatural,
+  // The same, with a foundation's top card taken back: some games use their foundations as a
+  // place to keep cards a while.
+  kNaturalAndTakeBacks,
+};
+
+// Every move of the set the player may make on the table, in the engine's order of legality
+// (sideways runs are left to SearchPlays). With `onlyFrom`, only the drops from that pile.
 void LegalMoves(const CompactTable& t, const SolverRules& rules, std::vector<SolverMove>& out,
-                bool natural = false, int onlyFrom = 0);
+                MoveSet set = MoveSet::kEvery, int onlyFrom = 0);
 
 // Carries out a legal move with everything play does after it (turn-ups, finished Spider
 // suits, Pyramid removals, autoplay when it is on).

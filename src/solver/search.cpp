@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <climits>
+#include <optional>
 #include <queue>
 #include <span>
 #include <vector>
@@ -72,20 +74,22 @@ class Budget {
 constexpr uint32_t kNoParent = UINT32_MAX;
 
 // A best-first look: the weights of its guess, and how many tables it may search (0: as many
-// as half the memory holds).
+// as half the memory holds). A look that goes on from the first searches on where the first
+// stopped, with its weights, instead of searching its tables again.
 struct Look {
   PromiseWeights weights;
   int64_t maxNodes = 0;
+  bool goesOnFromFirst = false;
 };
 
 constexpr int64_t kShortLook = 200'000;
 // Three short looks with different weights for empty columns first: a deal one of them finds
-// hard another often wins at once. Then the long one.
+// hard another often wins at once. Then the first goes on as the long one.
 constexpr Look kLooks[] = {
     {{.emptyPile = 30}, kShortLook},
     {{.emptyPile = 60}, kShortLook},
     {{.emptyPile = 90}, kShortLook},
-    {{.emptyPile = 30}, 0},
+    {{}, 0, /*goesOnFromFirst=*/true},
 };
 
 // Without foundations cards leave only as whole suits, at the end of long lines, and which guess
@@ -139,38 +143,49 @@ void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::v
 
 class BestFirst {
  public:
-  // maxNodes: 0 for no limit of its own.
-  BestFirst(const SolverRules& rules, Budget& budget, BestFirstMemory& memory,
-            const PromiseWeights& weights, int64_t nodesBefore, int64_t maxNodes)
+  BestFirst(const SolverRules& rules, Budget& budget, BestFirstMemory& memory, const Look& look,
+            const CompactTable& root)
       : rules_(rules),
         budget_(budget),
         maxBytes_(memory.maxBytes),
         seen_(memory.seen),
         nodes_(memory.nodes),
-        weights_(weights),
-        nodesBefore_(nodesBefore),
-        maxNodes_(maxNodes) {}
-
-  // GaveUp here also when the memory for whole tables is spent.
-  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
-    if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
-    if (HasStuckCard(root, rules_)) return SolverVerdict::CannotBeWon;
+        weights_(look.weights),
+        moveSet_(rules.foundationsKeepCards ? MoveSet::kNaturalAndTakeBacks : MoveSet::kNatural),
+        root_(root) {
     seen_.Reset();
     nodes_.clear();
     seen_.Add(KeyOf(root, rules_));
     nodes_.push_back({root, kNoParent, {}});
     open_.push({0, 0});
+  }
+
+  // Searches on from where the look stopped, for at most maxNodes more tables (0: no limit of its
+  // own). nodesBefore: the tables the other looks searched; heldElsewhere: the memory they still
+  // hold. GaveUp here also when the memory for whole tables is spent. Only a look stopped by its
+  // own count of tables can go on: that stop comes between tables, every other amid a table's
+  // moves.
+  SolverVerdict Run(int64_t nodesBefore, int64_t maxNodes, std::size_t heldElsewhere,
+                    std::vector<SolverMove>& line) {
+    if (CompactIsWon(root_, rules_)) return SolverVerdict::Winnable;
+    if (HasStuckCard(root_, rules_)) return SolverVerdict::CannotBeWon;
+    if (cutShort_) return SolverVerdict::GaveUp;
+    const int64_t stopAt = maxNodes > 0 ? searched_ + maxNodes : INT64_MAX;
+    cutShort_ = true;  // until the loop stops between tables
     while (!open_.empty()) {
+      if (searched_ >= stopAt) {
+        cutShort_ = false;
+        return SolverVerdict::GaveUp;
+      }
       const uint32_t at = open_.top().second;
       open_.pop();
-      SearchPlays(nodes_[at].table, rules_, plays_, /*natural=*/true, moves_);
+      SearchPlays(nodes_[at].table, rules_, plays_, moveSet_, moves_);
       for (const Play& play : plays_) {
         if (++searched_ % 256 == 0) {
-          const SolverVerdict stop = budget_.Check(nodesBefore_ + searched_, Bytes());
+          const SolverVerdict stop =
+              budget_.Check(nodesBefore + searched_, heldElsewhere + Bytes());
           if (stop != SolverVerdict::Winnable) return stop;
-          if (Bytes() > maxBytes_ || (maxNodes_ > 0 && searched_ >= maxNodes_)) {
-            return SolverVerdict::GaveUp;
-          }
+          if (Bytes() > maxBytes_) return SolverVerdict::GaveUp;
         }
         CompactTable table = nodes_[at].table;
         ApplyPlay(table, rules_, play);
@@ -180,7 +195,7 @@ class BestFirst {
             plays.push_back(nodes_[n].play);
           }
           std::reverse(plays.begin(), plays.end());
-          ExpandLine(root, rules_, plays, line);
+          ExpandLine(root_, rules_, plays, line);
           return SolverVerdict::Winnable;
         }
         if (MoveLeftStuckCard(table, rules_, play.move)) continue;
@@ -205,14 +220,14 @@ class BestFirst {
     return SolverVerdict::CannotBeWon;
   }
 
-  int64_t Nodes() const { return searched_; }
-
- private:
   std::size_t Bytes() const {
     return seen_.Bytes() + GrownCapacity(nodes_.size()) * sizeof(Node) +
            open_.size() * sizeof(std::pair<int, uint32_t>) * 2;
   }
 
+  int64_t Nodes() const { return searched_; }
+
+ private:
   const SolverRules& rules_;
   Budget& budget_;
   std::size_t maxBytes_;
@@ -223,9 +238,10 @@ class BestFirst {
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
   PromiseWeights weights_;
-  int64_t nodesBefore_;
-  int64_t maxNodes_;
+  MoveSet moveSet_;
+  CompactTable root_;
   int64_t searched_ = 0;
+  bool cutShort_ = false;
 };
 
 class DepthFirst {
@@ -279,7 +295,7 @@ class DepthFirst {
   // Pushes a frame for the table with its moves, best first.
   // False, with nothing pushed, when the frame would take the stacks past the memory limit.
   bool Expand(const CompactTable& table, uint32_t focus = 0) {
-    SearchPlays(table, rules_, plays_, /*natural=*/false, moves_, focus);
+    SearchPlays(table, rules_, plays_, MoveSet::kEvery, moves_, focus);
     // The stacks grow by doubling: count what they would take before they do.
     const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
       return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
@@ -342,13 +358,33 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   } else {
     const std::span<const Look> looks =
         rules.foundations ? std::span<const Look>(kLooks) : kLooksWithoutFoundations;
+    const std::size_t half = limits.maxMemoryBytes / 2;
+    // The first look's tables, kept while the others search when one of them goes on from it.
     // Freed before the depth-first search, which has all the memory.
-    BestFirstMemory memory(limits.maxMemoryBytes / 2);
-    for (const Look& look : looks) {
-      BestFirst best(rules, budget, memory, look.weights, nodes, look.maxNodes);
+    const bool keepFirst =
+        std::any_of(looks.begin(), looks.end(), [](const Look& l) { return l.goesOnFromFirst; });
+    BestFirstMemory firstMemory(half);
+    std::optional<BestFirst> first;
+    std::optional<BestFirstMemory> memory;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+      const Look& look = looks[i];
       result.line.clear();
-      result.verdict = best.Run(root, result.line);
-      nodes += best.Nodes();
+      if (look.goesOnFromFirst) {
+        memory.reset();
+        const int64_t before = first->Nodes();
+        result.verdict = first->Run(nodes - before, look.maxNodes, 0, result.line);
+        nodes += first->Nodes() - before;
+      } else if (i == 0 && keepFirst) {
+        first.emplace(rules, budget, firstMemory, look, root);
+        result.verdict = first->Run(nodes, look.maxNodes, 0, result.line);
+        nodes += first->Nodes();
+      } else {
+        const std::size_t held = first ? first->Bytes() : 0;
+        if (!memory) memory.emplace(half - std::min(half, held));
+        BestFirst best(rules, budget, *memory, look, root);
+        result.verdict = best.Run(nodes, look.maxNodes, held, result.line);
+        nodes += best.Nodes();
+      }
       if (result.verdict != SolverVerdict::GaveUp ||
           budget.Check(nodes, 0) != SolverVerdict::Winnable) {
         break;

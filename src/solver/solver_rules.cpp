@@ -222,6 +222,14 @@ SolverRules ReadSolverRules(const Model& m) {
   for (int p = 1; p <= r.piles && !r.liftLimit; ++p) {
     if (r.pile[p].maxPick > 1) r.naturalIsEveryMove = false;
   }
+  int foundationPiles = 0;
+  int buildPiles = 0;
+  for (int p = 1; p <= r.piles; ++p) {
+    const SolverPile& rule = r.pile[p];
+    foundationPiles += rule.foundation;
+    buildPiles += !rule.foundation && rule.buildMask != 0 && rule.capacity >= 2;
+  }
+  r.foundationsKeepCards = foundationPiles > 0 && buildPiles <= foundationPiles;
 
   for (int c = 1; c <= kMaxCardId; ++c) {
     for (int b = 1; b <= kMaxCardId; ++b) {

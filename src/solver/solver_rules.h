@@ -53,7 +53,10 @@ struct SolverRules {
   bool identityIsId = false;                       // every card on the table is its own identity
   uint64_t clearMask = 0;                          // compact piles that must be empty to win
   bool foundations = false;                        // the game has a foundation
-  bool naturalIsEveryMove = false;                 // LegalMoves with `natural` leaves no move out
+  bool naturalIsEveryMove = false;                 // MoveSet::kNatural leaves no move out
+  // The tableau has no more piles to build on than there are foundations (Four): cards wait on
+  // the foundations too, and taking one back is a move a player means.
+  bool foundationsKeepCards = false;
   // Cards that some non-foundation pile would let be built onto card c.
   std::array<CardSet, kMaxCardId + 1> builders{};
   // For the search's guess only: cards a foundation topped by card t takes, and cards an empty

@@ -23,12 +23,12 @@ bool IsPress(const SolverRules& r, const SolverMove& m) {
 
 }  // namespace
 
-void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>& out, bool natural,
+void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>& out, MoveSet set,
                  std::vector<SolverMove>& scratch, uint32_t focus) {
   out.clear();
   scratch.clear();
-  LegalMoves(t, r, scratch, natural);
-  if (natural) {
+  LegalMoves(t, r, scratch, set);
+  if (set != MoveSet::kEvery) {
     std::erase_if(scratch, [&](const SolverMove& m) { return IsSideways(t, r, m); });
   }
   if (focus != 0) {
@@ -56,7 +56,7 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
     stood.set(at.Count(w));
     if (at.Count(w) == 0) continue;
     scratch.clear();
-    LegalMoves(at, r, scratch, natural, w);
+    LegalMoves(at, r, scratch, set, w);
     for (const SolverMove& m : scratch) {
       if (FollowsTakenBack(r, focus, m)) out.push_back({m, static_cast<uint8_t>(presses)});
     }

@@ -22,14 +22,13 @@ struct Play {
 // The press on the cycling stock the table allows next: a deal, or the waste turned back.
 SolverMove StockPress(const CompactTable& t, const SolverRules& rules);
 
-// Every play the search tries from the table (with `natural`, as LegalMoves and no sideways
-// run, see IsSideways, so that in a game with foundations a search over them that fails decides
-// nothing): a foundation move that can never hurt alone, if there is one; otherwise the legal
-// moves, with the cycling stock's presses replaced by a play of every card the cycle can offer on
-// the waste; after a card taken back from a foundation with `focus`, only the moves that may
-// follow it (see taken_back.h). `scratch` is working space.
+// Every play of the set the search tries from the table (in a game with foundations, a search
+// over a set other than kEvery that fails decides nothing): a foundation move that can never hurt
+// alone, if there is one; otherwise the legal moves, with the cycling stock's presses replaced by a
+// play of every card the cycle can offer on the waste; after a card taken back from a foundation
+// with `focus`, only the moves that may follow it (see taken_back.h). `scratch` is working space.
 void SearchPlays(const CompactTable& t, const SolverRules& rules, std::vector<Play>& out,
-                 bool natural, std::vector<SolverMove>& scratch, uint32_t focus = 0);
+                 MoveSet set, std::vector<SolverMove>& scratch, uint32_t focus = 0);
 
 void ApplyPlay(CompactTable& t, const SolverRules& rules, const Play& play);
 
