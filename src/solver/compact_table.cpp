@@ -530,6 +530,23 @@ TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
   return key;
 }
 
+PromiseWeights WeightsThatMatter(const CompactTable& t, const SolverRules& r, PromiseWeights w) {
+  bool emptyPiles = false;
+  bool faceDown = false;
+  for (int p = 0; p <= r.piles; ++p) {
+    const SolverPile& rule = r.pile[p];
+    if (rule.foundation || rule.dealLink != 0) continue;
+    emptyPiles |= p > 0 && rule.emptyRanks != 0 && rule.capacity > 1;
+    // Cards only turn face down onto a stock: those of the Reserve are laid on the piles as
+    // they lie.
+    for (int j = 1; j <= t.Count(p) && !faceDown; ++j) faceDown = FaceDown(t.Slot(p, j));
+  }
+  if (!emptyPiles) w.emptyPile = 0;
+  if (!faceDown) w.faceDown = 0;
+  if (t.Count(0) == 0) w.reserveCard = 0;
+  return w;
+}
+
 int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w) {
   int score = 0;
   // A card some foundation takes next is worth digging out: each card above it costs.

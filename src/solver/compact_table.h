@@ -77,7 +77,14 @@ struct PromiseWeights {
   int runBreak = 3;       // a card not on the card its run goes on with
   int buildBreak = 5;     // a card not on a card it could be built on
   int reserveCard = 150;  // a card still in the Reserve
+  bool operator==(const PromiseWeights&) const = default;
 };
+
+// The weights with those that can weigh nothing on any table the given one leads to set to 0: no
+// pile of the game holds more than one card and takes one when empty, no face-down card lies
+// outside a stock, or the Reserve is empty. Looks whose weights differ only there search alike.
+PromiseWeights WeightsThatMatter(const CompactTable& t, const SolverRules& rules,
+                                 PromiseWeights weights);
 
 // How promising the table looks: higher is nearer a win.
 int Promise(const CompactTable& t, const SolverRules& rules, const PromiseWeights& weights = {});

@@ -366,8 +366,16 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
     BestFirstMemory firstMemory(half);
     std::optional<BestFirst> first;
     std::optional<BestFirstMemory> memory;
+    // A look whose weights differ from an earlier one's only where the game has nothing to weigh
+    // would search the same tables again.
+    std::vector<PromiseWeights> searched;
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Look& look = looks[i];
+      if (!look.goesOnFromFirst) {
+        const PromiseWeights weights = WeightsThatMatter(root, rules, look.weights);
+        if (std::find(searched.begin(), searched.end(), weights) != searched.end()) continue;
+        searched.push_back(weights);
+      }
       result.line.clear();
       if (look.goesOnFromFirst) {
         memory.reset();

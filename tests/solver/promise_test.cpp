@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "games/menu.h"
 #include "games/new_game.h"
 #include "solver/compact_table.h"
 
@@ -48,6 +49,41 @@ TEST(Promise, ACardTakenOutOfPlayLooksNearerAWin) {
         ApplyMove(t, rules, *next);
       }
       EXPECT_GT(checked, 0) << "game " << kind << " " << number;
+    }
+  }
+}
+
+// A weight set to 0 because the game has nothing it could weigh must leave every table's guess as
+// it was, on every table play leads to: the looks that differ only there are left out.
+TEST(Promise, AWeightTheGameCannotUseWeighsNothingOnAnyTable) {
+  const PromiseWeights weights{
+      .emptyPile = 37, .faceDown = 23, .runBreak = 11, .buildBreak = 7, .reserveCard = 131};
+  for (const GameEntry& entry : kGameEntries) {
+    for (int number = 1; number <= 3; ++number) {
+      const Model deal = FreshDeal(entry.Kind, entry.Variant, number);
+      const SolverRules rules = ReadSolverRules(deal);
+      CompactTable t = ReadCompactTable(deal, rules);
+      const PromiseWeights matter = WeightsThatMatter(t, rules, weights);
+      // The Pyramids have no empty pile that takes more than one card, no face-down card outside
+      // the stock and no Reserve; Spider has all three.
+      if (entry.Kind == kPyramid13 || entry.Kind == kPyramidPlusMinus) {
+        EXPECT_EQ(matter.emptyPile + matter.faceDown + matter.reserveCard, 0) << entry.PlainName;
+      }
+      if (entry.Kind == kSpider) {
+        EXPECT_EQ(matter, weights) << entry.PlainName;
+      }
+      // A fixed pseudo-random line of legal moves.
+      uint32_t seed = 2654435761u * static_cast<uint32_t>(number + 7 * entry.Kind);
+      std::vector<SolverMove> moves;
+      for (int step = 0; step < 150; ++step) {
+        ASSERT_EQ(Promise(t, rules, weights), Promise(t, rules, matter))
+            << entry.PlainName << " " << number << " after " << step << " moves";
+        moves.clear();
+        LegalMoves(t, rules, moves);
+        if (moves.empty()) break;
+        seed = seed * 1664525u + 1013904223u;
+        ApplyMove(t, rules, moves[(seed >> 8) % moves.size()]);
+      }
     }
   }
 }
