@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "solver/compact_table.h"
+#include "solver/huge_pages.h"
 #include "solver/replay.h"
 #include "solver/solver.h"
 #include "solver/stock_cycle.h"
@@ -128,7 +129,7 @@ struct BestFirstMemory {
   explicit BestFirstMemory(std::size_t bytes) : maxBytes(bytes), seen(bytes / 4) {}
   std::size_t maxBytes;  // what a look may take in all
   TranspositionTable seen;
-  std::vector<Node> nodes;
+  std::vector<Node, HugePageAllocator<Node>> nodes;
 };
 
 // The capacity the node list would have had, grown by doubling from nothing as it is.
@@ -234,7 +235,7 @@ class BestFirst {
   TranspositionTable& seen_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;
-  std::vector<Node>& nodes_;
+  std::vector<Node, HugePageAllocator<Node>>& nodes_;
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
   PromiseWeights weights_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solver/compact_table.h"
+#include "solver/huge_pages.h"
 
 class TranspositionTable {
  public:
@@ -60,7 +61,7 @@ class TranspositionTable {
     // The old slots stay until the new ones are filled.
     if ((next + slots_.size()) * sizeof(TableKey) > maxBytes_) return false;
     // The new slots go into the spare buffer when it is large enough; the old ones become it.
-    std::vector<TableKey> old;
+    Slots old;
     old.swap(spare_);
     old.assign(next, TableKey{});
     old.swap(slots_);
@@ -76,7 +77,8 @@ class TranspositionTable {
   }
 
   std::size_t maxBytes_;
-  std::vector<TableKey> slots_;
-  std::vector<TableKey> spare_;
+  using Slots = std::vector<TableKey, HugePageAllocator<TableKey>>;
+  Slots slots_;
+  Slots spare_;
   std::size_t used_ = 0;
 };
