@@ -72,26 +72,6 @@ int EmptyLiftPiles(const CompactTable& t, const SolverRules& r) {
   return empty;
 }
 
-// Each pile's top, and what it asks of a card laid on it, read once for every run LegalMoves
-// tries.
-struct PileTops {
-  std::array<uint8_t, kSolverPiles> top{};         // a face-up top card, 0 for none
-  std::array<uint8_t, kSolverPiles> build{};       // its BuildMask, 0 when nothing may go on it
-  std::array<int32_t, kSolverPiles> emptyRanks{};  // an empty pile's ranks
-
-  PileTops(const CompactTable& t, const SolverRules& r) {
-    for (int b = 1; b <= r.piles; ++b) {
-      const uint8_t c = t.Top(b);
-      if (c == 0) {
-        emptyRanks[b] = r.pile[b].emptyRanks;
-      } else if (!FaceDown(c)) {
-        top[b] = c;
-        build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
-      }
-    }
-  }
-};
-
 // The engine's PileAccepts for a run of n cards headed by `first`; the card itself is looked at
 // first, as it turns most piles away.
 bool Accepts(const CompactTable& t, const SolverRules& r, const PileTops& tops, uint64_t nonEmpty,
@@ -211,53 +191,94 @@ bool CompactIsWon(const CompactTable& t, const SolverRules& rules) {
   return true;
 }
 
+namespace {
+
+// LegalMoves' moves of the runs on pile a.
+void AddMovesFrom(const CompactTable& t, const SolverRules& r, const PileTops& tops,
+                  uint64_t nonEmpty, int emptyLift, int a, MoveSet set,
+                  std::vector<SolverMove>& out) {
+  const bool natural = set != MoveSet::kEvery;
+  const int n = t.Count(a);
+  if (n == 0 || !IsFree(r, nonEmpty, a)) return;
+  if (FaceDown(t.Top(a))) {
+    AddStockMoves(t, r, a, out);
+    return;
+  }
+  const SolverPile& from = r.pile[a];
+  if (set == MoveSet::kNatural && from.foundation) return;
+  const int most = std::min(from.maxPick, r.liftLimit ? emptyLift + 1 : INT_MAX);
+  bool kingRemoved = false;
+  for (int k = 1; k <= n && k <= most; ++k) {
+    const uint8_t first = t.Slot(a, n - k + 1);
+    if (FaceDown(first)) break;
+    if (k > 1 && (Relation(r, t.Slot(a, n - k + 2), first) & from.runMask) == 0) break;
+    uint32_t emptyGroupsTried = 0;
+    for (int b = 1; b <= r.piles; ++b) {
+      if (!Accepts(t, r, tops, nonEmpty, b, first, k)) continue;
+      // One empty pile of a group stands for all of them: they share their rules.
+      const uint8_t g = GroupOf(t, r, b);
+      if (g != 0 && t.Count(b) == 0) {
+        if ((emptyGroupsTried >> (g & 31)) & 1) continue;
+        emptyGroupsTried |= 1u << (g & 31);
+      }
+      if ((natural && k > 1 && r.pile[b].foundation) ||
+          !GameAllows(t, r, emptyLift, a, b, k, first)) {
+        continue;
+      }
+      if (r.pyramidPairs && b != r.pyramidCell) {
+        // A King leaves alone wherever it is dropped: one such move is enough.
+        const bool king = r.aloneRank != 0 && RankOfCard(r, first) == r.aloneRank;
+        if (king && kingRemoved) continue;
+        kingRemoved = kingRemoved || king;
+        out.push_back(
+            {SolverMove::Kind::Pair, static_cast<uint8_t>(a), static_cast<uint8_t>(b), 1});
+      } else {
+        out.push_back({SolverMove::Kind::Move, static_cast<uint8_t>(a), static_cast<uint8_t>(b),
+                       static_cast<uint8_t>(k)});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+PileTops::PileTops(const CompactTable& t, const SolverRules& r) {
+  for (int b = 1; b <= r.piles; ++b) Read(t, r, b);
+}
+
+void PileTops::Read(const CompactTable& t, const SolverRules& r, int b) {
+  const uint8_t c = t.Top(b);
+  top[b] = 0;
+  build[b] = 0;
+  emptyRanks[b] = 0;
+  if (c == 0) {
+    emptyRanks[b] = r.pile[b].emptyRanks;
+  } else if (!FaceDown(c)) {
+    top[b] = c;
+    build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
+  }
+}
+
+CycleWasteMoves::CycleWasteMoves(const CompactTable& t, const SolverRules& rules, MoveSet set)
+    : rules_(rules), set_(set), tops_(t, rules), nonEmpty_(NonEmptyPiles(t, rules)) {}
+
+void CycleWasteMoves::Add(const CompactTable& at, std::vector<SolverMove>& out) {
+  const SolverRules& r = rules_;
+  for (const int p : {r.cycleStock, r.cycleWaste}) {
+    tops_.Read(at, r, p);
+    nonEmpty_ = (nonEmpty_ & ~(uint64_t{1} << p)) | (uint64_t{at.Count(p) > 0} << p);
+  }
+  const int emptyLift = r.liftLimit ? EmptyLiftPiles(at, r) : 0;
+  AddMovesFrom(at, r, tops_, nonEmpty_, emptyLift, r.cycleWaste, set_, out);
+}
+
 void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverMove>& out,
                 MoveSet set, int onlyFrom) {
-  const bool natural = set != MoveSet::kEvery;
   const uint64_t nonEmpty = NonEmptyPiles(t, r);
   const int emptyLift = r.liftLimit ? EmptyLiftPiles(t, r) : 0;
   const PileTops tops(t, r);
   for (int a = onlyFrom > 0 ? onlyFrom : 1; a <= (onlyFrom > 0 ? onlyFrom : r.piles); ++a) {
-    const int n = t.Count(a);
-    if (n == 0 || !IsFree(r, nonEmpty, a)) continue;
-    if (FaceDown(t.Top(a))) {
-      AddStockMoves(t, r, a, out);
-      continue;
-    }
-    const SolverPile& from = r.pile[a];
-    if (set == MoveSet::kNatural && from.foundation) continue;
-    const int most = std::min(from.maxPick, r.liftLimit ? emptyLift + 1 : INT_MAX);
-    bool kingRemoved = false;
-    for (int k = 1; k <= n && k <= most; ++k) {
-      const uint8_t first = t.Slot(a, n - k + 1);
-      if (FaceDown(first)) break;
-      if (k > 1 && (Relation(r, t.Slot(a, n - k + 2), first) & from.runMask) == 0) break;
-      uint32_t emptyGroupsTried = 0;
-      for (int b = 1; b <= r.piles; ++b) {
-        if (!Accepts(t, r, tops, nonEmpty, b, first, k)) continue;
-        // One empty pile of a group stands for all of them: they share their rules.
-        const uint8_t g = GroupOf(t, r, b);
-        if (g != 0 && t.Count(b) == 0) {
-          if ((emptyGroupsTried >> (g & 31)) & 1) continue;
-          emptyGroupsTried |= 1u << (g & 31);
-        }
-        if ((natural && k > 1 && r.pile[b].foundation) ||
-            !GameAllows(t, r, emptyLift, a, b, k, first)) {
-          continue;
-        }
-        if (r.pyramidPairs && b != r.pyramidCell) {
-          // A King leaves alone wherever it is dropped: one such move is enough.
-          const bool king = r.aloneRank != 0 && RankOfCard(r, first) == r.aloneRank;
-          if (king && kingRemoved) continue;
-          kingRemoved = kingRemoved || king;
-          out.push_back(
-              {SolverMove::Kind::Pair, static_cast<uint8_t>(a), static_cast<uint8_t>(b), 1});
-        } else {
-          out.push_back({SolverMove::Kind::Move, static_cast<uint8_t>(a), static_cast<uint8_t>(b),
-                         static_cast<uint8_t>(k)});
-        }
-      }
-    }
+    AddMovesFrom(t, r, tops, nonEmpty, emptyLift, a, set, out);
   }
   if (onlyFrom > 0) return;
   for (int s = 1; s <= r.piles; ++s) {

@@ -50,6 +50,34 @@ enum class MoveSet : uint8_t {
 void LegalMoves(const CompactTable& t, const SolverRules& rules, std::vector<SolverMove>& out,
                 MoveSet set = MoveSet::kEvery, int onlyFrom = 0);
 
+// Each pile's top, and what it asks of a card laid on it, read once for every run LegalMoves
+// tries.
+struct PileTops {
+  std::array<uint8_t, kSolverPiles> top{};         // a face-up top card, 0 for none
+  std::array<uint8_t, kSolverPiles> build{};       // its BuildMask, 0 when nothing may go on it
+  std::array<int32_t, kSolverPiles> emptyRanks{};  // an empty pile's ranks
+
+  PileTops(const CompactTable& t, const SolverRules& rules);
+  void Read(const CompactTable& t, const SolverRules& rules, int p);  // pile p again
+};
+
+// LegalMoves from the cycling stock's waste (stock_cycle.h) at each place round the cycle: the
+// other piles, the same at every place, are read once.
+class CycleWasteMoves {
+ public:
+  CycleWasteMoves(const CompactTable& t, const SolverRules& rules, MoveSet set);
+  // LegalMoves(at, rules, out, set, rules.cycleWaste), for `at` the table given to the
+  // constructor with its stock and waste turned.
+  void Add(const CompactTable& at, std::vector<SolverMove>& out);
+  MoveSet Set() const { return set_; }
+
+ private:
+  const SolverRules& rules_;
+  MoveSet set_;
+  PileTops tops_;
+  uint64_t nonEmpty_;
+};
+
 // Carries out a legal move with everything play does after it (turn-ups, finished Spider
 // suits, Pyramid removals, autoplay when it is on).
 void ApplyMove(CompactTable& t, const SolverRules& rules, const SolverMove& move);

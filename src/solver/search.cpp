@@ -1,11 +1,10 @@
 // The search. First best first over the natural moves (stock_cycle.h): the most promising table
 // met so far is taken next, which finds winning lines fast. Its tables are kept whole, so when half
-// the memory is spent, or when the natural moves cannot win, the search starts again depth first
-// over every legal move, keeping only the keys of the tables met, to go through every table
-// the given one leads to. Both take a foundation move that cannot hurt alone, play the cards a
-// cycling stock offers at once (stock_cycle.h), drop a table with a card that can never leave its
-// pile (stuck_card.h) and meet every table once (by key); the depth-first search follows a card
-// taken back from a foundation only with moves that use it (taken_back.h).
+// the memory is spent, or when the natural moves cannot win, the depth-first search over every
+// legal move (depth_first.h) decides. A short slice of that search runs early, between the
+// best-first looks, and it goes on from there at the end. Both searches take a foundation move
+// that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a card
+// that can never leave its pile (stuck_card.h) and meet every table once (by key).
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -16,81 +15,40 @@
 #include <vector>
 
 #include "solver/compact_table.h"
+#include "solver/depth_first.h"
 #include "solver/huge_pages.h"
 #include "solver/replay.h"
+#include "solver/search_budget.h"
 #include "solver/solver.h"
 #include "solver/stock_cycle.h"
 #include "solver/stuck_card.h"
-#include "solver/taken_back.h"
 #include "solver/transposition_table.h"
 
 namespace {
 
-// A move waiting in a frame, with how promising the table after it looks.
-struct Step {
-  Play play;
-  TableKey key;  // of the table after the play, as the depth-first search keeps it
-  int promise = 0;
-  int order = 0;  // the engine's order of the move, for ties
-};
-
-// A table on the current line and its moves, best first.
-struct Frame {
-  CompactTable table;
-  std::size_t first = 0;  // its steps in the step stack: [first, end)
-  std::size_t end = 0;
-  std::size_t next = 0;
-};
-
-// Limits shared by both searches: the caller's, over the whole search.
-class Budget {
- public:
-  explicit Budget(const SolverLimits& limits)
-      : limits_(limits), started_(std::chrono::steady_clock::now()) {}
-
-  // Winnable stands for "go on".
-  SolverVerdict Check(int64_t nodes, std::size_t bytes) {
-    peakBytes_ = std::max(peakBytes_, bytes);
-    if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) {
-      return SolverVerdict::Cancelled;
-    }
-    if (bytes > limits_.maxMemoryBytes) return SolverVerdict::GaveUp;
-    if (limits_.maxNodes > 0 && nodes >= limits_.maxNodes) return SolverVerdict::GaveUp;
-    if (limits_.timeLimitMs > 0 && ++checks_ % 4 == 0) {
-      const auto spent = std::chrono::steady_clock::now() - started_;
-      if (spent >= std::chrono::milliseconds(limits_.timeLimitMs)) return SolverVerdict::GaveUp;
-    }
-    return SolverVerdict::Winnable;
-  }
-
-  std::size_t PeakBytes() const { return peakBytes_; }
-
- private:
-  const SolverLimits& limits_;
-  std::chrono::steady_clock::time_point started_;
-  std::size_t peakBytes_ = 0;
-  int64_t checks_ = 0;
-};
-
 constexpr uint32_t kNoParent = UINT32_MAX;
 
-// A best-first look: the weights of its guess, and how many tables it may search (0: as many
-// as half the memory holds). A look that goes on from the first searches on where the first
-// stopped, with its weights, instead of searching its tables again.
+// A look: best first, with the weights of its guess, for at most maxNodes tables (0: as many as
+// half the memory holds); best first going on where the first look stopped, with its weights,
+// instead of searching its tables again; or depth first over every move, which goes on at the
+// end where it stopped.
 struct Look {
+  enum class Kind : uint8_t { kBestFirst, kGoesOnFromFirst, kDepthFirst };
   PromiseWeights weights;
   int64_t maxNodes = 0;
-  bool goesOnFromFirst = false;
+  Kind kind = Kind::kBestFirst;
 };
 
 constexpr int64_t kShortLook = 200'000;
+constexpr int64_t kDepthFirstProbe = 20'000;
 // Three short looks with different weights for empty columns first: a deal one of them finds
-// hard another often wins at once. Then the first goes on as the long one.
+// hard another often wins at once. Between the first two, a short depth-first one: some deals the
+// guesses lead astray for millions of tables fall to it in a few thousand. Then the first goes on
+// as the long one.
 constexpr Look kLooks[] = {
-    {{.emptyPile = 30}, kShortLook},
-    {{.emptyPile = 60}, kShortLook},
-    {{.emptyPile = 90}, kShortLook},
-    {{}, 0, /*goesOnFromFirst=*/true},
+    {{.emptyPile = 30}, kShortLook},       {{}, kDepthFirstProbe, Look::Kind::kDepthFirst},
+    {{.emptyPile = 60}, kShortLook},       {{.emptyPile = 90}, kShortLook},
+    {{}, 0, Look::Kind::kGoesOnFromFirst},
 };
 
 // Without foundations cards leave only as whole suits, at the end of long lines, and which guess
@@ -134,13 +92,6 @@ struct BestFirstMemory {
 
 // The capacity the node list would have had, grown by doubling from nothing as it is.
 std::size_t GrownCapacity(std::size_t size) { return size == 0 ? 0 : std::bit_ceil(size); }
-
-// The engine's moves of a line of plays from the root.
-void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::vector<Play>& plays,
-                std::vector<SolverMove>& line) {
-  CompactTable t = root;
-  for (const Play& play : plays) AppendPlay(t, rules, play, line);
-}
 
 class BestFirst {
  public:
@@ -245,106 +196,6 @@ class BestFirst {
   bool cutShort_ = false;
 };
 
-class DepthFirst {
- public:
-  // The keys may take half of maxBytes, the line's stacks the rest.
-  DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes, int64_t nodes)
-      : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 2), nodes_(nodes) {}
-
-  SolverVerdict Run(const CompactTable& root, std::vector<SolverMove>& line) {
-    if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
-    if (HasStuckCard(root, rules_)) return SolverVerdict::CannotBeWon;
-    seen_.Add(KeyOf(root, rules_));
-    if (!Expand(root)) return SolverVerdict::GaveUp;
-    while (!frames_.empty()) {
-      Frame& frame = frames_.back();
-      if (frame.next == frame.end) {
-        steps_.resize(frame.first);
-        frames_.pop_back();
-        continue;
-      }
-      const Step step = steps_[frame.next++];
-      const Play& play = step.play;
-      if (++nodes_ % 256 == 0) {
-        const SolverVerdict stop = budget_.Check(nodes_, Bytes());
-        if (stop != SolverVerdict::Winnable) return stop;
-      }
-      CompactTable table = frame.table;
-      ApplyPlay(table, rules_, play);
-      if (CompactIsWon(table, rules_)) {
-        std::vector<Play> plays;
-        for (const Frame& f : frames_) plays.push_back(steps_[f.next - 1].play);
-        ExpandLine(root, rules_, plays, line);
-        return SolverVerdict::Winnable;
-      }
-      switch (seen_.Add(step.key)) {
-        case TranspositionTable::Insert::Present:
-          continue;
-        case TranspositionTable::Insert::Full:
-          return SolverVerdict::GaveUp;
-        case TranspositionTable::Insert::Added:
-          break;
-      }
-      if (!Expand(table, TakenBackFocus(rules_, play.move))) return SolverVerdict::GaveUp;
-    }
-    return SolverVerdict::CannotBeWon;
-  }
-
-  int64_t Nodes() const { return nodes_; }
-
- private:
-  // Pushes a frame for the table with its moves, best first.
-  // False, with nothing pushed, when the frame would take the stacks past the memory limit.
-  bool Expand(const CompactTable& table, uint32_t focus = 0) {
-    SearchPlays(table, rules_, plays_, MoveSet::kEvery, moves_, focus);
-    // The stacks grow by doubling: count what they would take before they do.
-    const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
-      return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
-    };
-    const std::size_t bytesAfter =
-        seen_.Bytes() + grown(steps_.size(), steps_.capacity(), plays_.size()) * sizeof(Step) +
-        grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
-    if (bytesAfter > maxBytes_) return false;
-    Frame frame;
-    frame.table = table;
-    frame.first = steps_.size();
-    for (const Play& play : plays_) {
-      CompactTable after = table;
-      ApplyPlay(after, rules_, play);
-      if (MoveLeftStuckCard(after, rules_, play.move)) continue;
-      const uint32_t afterFocus = TakenBackFocus(rules_, play.move);
-      const TableKey plain = KeyOf(after, rules_);
-      const TableKey key = TakenBackKey(plain, afterFocus);
-      // A table searched already need not wait here (the one it is kept for when it is taken),
-      // nor one searched in full wait to be searched again with fewer moves.
-      if (seen_.Contains(key) || (afterFocus != 0 && seen_.Contains(plain))) continue;
-      steps_.push_back({play, key, Promise(after, rules_), static_cast<int>(steps_.size())});
-    }
-    frame.end = steps_.size();
-    frame.next = frame.first;
-    std::sort(steps_.begin() + static_cast<std::ptrdiff_t>(frame.first), steps_.end(),
-              [](const Step& x, const Step& y) {
-                return x.promise != y.promise ? x.promise > y.promise : x.order < y.order;
-              });
-    frames_.push_back(frame);
-    return true;
-  }
-
-  std::size_t Bytes() const {
-    return seen_.Bytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
-  }
-
-  const SolverRules& rules_;
-  Budget& budget_;
-  std::size_t maxBytes_;
-  TranspositionTable seen_;
-  std::vector<SolverMove> moves_;
-  std::vector<Play> plays_;
-  std::vector<Step> steps_;
-  std::vector<Frame> frames_;
-  int64_t nodes_ = 0;
-};
-
 }  // namespace
 
 SolverResult Solve(const Model& table, const SolverLimits& limits) {
@@ -354,6 +205,10 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   const CompactTable root = ReadCompactTable(table, rules);
   Budget budget(limits);
   int64_t nodes = 0;
+  // The depth-first search, when a look started it: it keeps its keys while the looks search in
+  // their half of the memory, and goes on at the end with all of it.
+  std::optional<DepthFirst> deep;
+  bool deepDecided = false;
   if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
     result.verdict = SolverVerdict::Cancelled;
   } else {
@@ -361,9 +216,10 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
         rules.foundations ? std::span<const Look>(kLooks) : kLooksWithoutFoundations;
     const std::size_t half = limits.maxMemoryBytes / 2;
     // The first look's tables, kept while the others search when one of them goes on from it.
-    // Freed before the depth-first search, which has all the memory.
-    const bool keepFirst =
-        std::any_of(looks.begin(), looks.end(), [](const Look& l) { return l.goesOnFromFirst; });
+    // Freed before the depth-first search goes on, which then has all the memory.
+    const bool keepFirst = std::any_of(looks.begin(), looks.end(), [](const Look& l) {
+      return l.kind == Look::Kind::kGoesOnFromFirst;
+    });
     BestFirstMemory firstMemory(half);
     std::optional<BestFirst> first;
     std::optional<BestFirstMemory> memory;
@@ -372,26 +228,32 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
     std::vector<PromiseWeights> searched;
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Look& look = looks[i];
-      if (!look.goesOnFromFirst) {
+      if (look.kind == Look::Kind::kBestFirst) {
         const PromiseWeights weights = WeightsThatMatter(root, rules, look.weights);
         if (std::find(searched.begin(), searched.end(), weights) != searched.end()) continue;
         searched.push_back(weights);
       }
       result.line.clear();
-      if (look.goesOnFromFirst) {
+      const std::size_t deepBytes = deep ? deep->Bytes() : 0;
+      if (look.kind == Look::Kind::kDepthFirst) {
+        deep.emplace(rules, budget, half, root);
+        result.verdict = deep->Run(nodes, look.maxNodes, first ? first->Bytes() : 0, result.line);
+        nodes += deep->Nodes();
+        deepDecided = result.verdict != SolverVerdict::GaveUp;
+      } else if (look.kind == Look::Kind::kGoesOnFromFirst) {
         memory.reset();
         const int64_t before = first->Nodes();
-        result.verdict = first->Run(nodes - before, look.maxNodes, 0, result.line);
+        result.verdict = first->Run(nodes - before, look.maxNodes, deepBytes, result.line);
         nodes += first->Nodes() - before;
       } else if (i == 0 && keepFirst) {
         first.emplace(rules, budget, firstMemory, look, root);
-        result.verdict = first->Run(nodes, look.maxNodes, 0, result.line);
+        result.verdict = first->Run(nodes, look.maxNodes, deepBytes, result.line);
         nodes += first->Nodes();
       } else {
         const std::size_t held = first ? first->Bytes() : 0;
         if (!memory) memory.emplace(half - std::min(half, held));
         BestFirst best(rules, budget, *memory, look, root);
-        result.verdict = best.Run(nodes, look.maxNodes, held, result.line);
+        result.verdict = best.Run(nodes, look.maxNodes, held + deepBytes, result.line);
         nodes += best.Nodes();
       }
       if (result.verdict != SolverVerdict::GaveUp ||
@@ -403,12 +265,18 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   // The natural moves do not win, or their tables filled the memory: every move, keeping keys
   // alone, decides.
   const bool goOn = budget.Check(nodes, 0) == SolverVerdict::Winnable;
-  if ((result.verdict == SolverVerdict::GaveUp && goOn) ||
-      (result.verdict == SolverVerdict::CannotBeWon && !rules.naturalIsEveryMove)) {
-    DepthFirst deep(rules, budget, limits.maxMemoryBytes, nodes);
+  if (!deepDecided &&
+      ((result.verdict == SolverVerdict::GaveUp && goOn) ||
+       (result.verdict == SolverVerdict::CannotBeWon && !rules.naturalIsEveryMove))) {
+    if (deep && deep->CanGoOn()) {
+      deep->SetMaxBytes(limits.maxMemoryBytes);
+    } else {
+      deep.emplace(rules, budget, limits.maxMemoryBytes, root);
+    }
+    const int64_t before = deep->Nodes();
     result.line.clear();
-    result.verdict = deep.Run(root, result.line);
-    nodes = deep.Nodes();
+    result.verdict = deep->Run(nodes - before, 0, 0, result.line);
+    nodes += deep->Nodes() - before;
   }
   // A line counts only when the engine, playing it, wins.
   if (result.verdict == SolverVerdict::Winnable && !LineWins(table, result.line)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 
 #include "solver/taken_back.h"
 
@@ -12,6 +13,32 @@ SolverMove StockPress(const CompactTable& t, const SolverRules& r) {
     return {SolverMove::Kind::Stock, s, w, static_cast<uint8_t>(std::min(r.cycleDeal, t.Count(s)))};
   }
   return {SolverMove::Kind::Recycle, s, w, static_cast<uint8_t>(std::min(t.Count(w), 255))};
+}
+
+void TurnCycle(CompactTable& t, const SolverRules& r) {
+  const int s = r.cycleStock;
+  const int w = r.cycleWaste;
+  if (w != s + 1) {
+    ApplyMove(t, r, StockPress(t, r));
+    return;
+  }
+  uint8_t* cards = &t.card[t.start[s]];
+  const int stock = t.Count(s);
+  const int waste = t.Count(w);
+  if (stock > 0) {
+    // Dealt one by one from the top: the waste gets them in the reverse order, face up.
+    const int n = std::min(r.cycleDeal, stock);
+    uint8_t dealt[kMaxCardId];
+    for (int i = 0; i < n; ++i) dealt[i] = cards[stock - 1 - i] & ~kFaceDown;
+    std::memmove(cards + stock - n, cards + stock, waste);
+    std::memcpy(cards + stock - n + waste, dealt, n);
+    t.start[w] = static_cast<uint8_t>(t.start[w] - n);
+  } else {
+    // The waste turned over: its bottom card is the stock's top.
+    std::reverse(cards, cards + waste);
+    for (int i = 0; i < waste; ++i) cards[i] |= kFaceDown;
+    t.start[w] = static_cast<uint8_t>(t.start[w] + waste);
+  }
 }
 
 namespace {
@@ -50,13 +77,14 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
   std::bitset<kMaxCardId + 1> stood;
   stood.set(t.Count(w));
   CompactTable at = t;
+  CycleWasteMoves wasteMoves(t, r, set);
   for (int presses = 1; presses <= 255; ++presses) {
-    ApplyMove(at, r, StockPress(at, r));
+    TurnCycle(at, r);
     if (stood.test(at.Count(w))) break;
     stood.set(at.Count(w));
     if (at.Count(w) == 0) continue;
     scratch.clear();
-    LegalMoves(at, r, scratch, set, w);
+    wasteMoves.Add(at, scratch);
     for (const SolverMove& m : scratch) {
       if (FollowsTakenBack(r, focus, m)) out.push_back({m, static_cast<uint8_t>(presses)});
     }
@@ -64,7 +92,7 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
 }
 
 void ApplyPlay(CompactTable& t, const SolverRules& r, const Play& play) {
-  for (int i = 0; i < play.presses; ++i) ApplyMove(t, r, StockPress(t, r));
+  for (int i = 0; i < play.presses; ++i) TurnCycle(t, r);
   ApplyMove(t, r, play.move);
 }
 
@@ -73,8 +101,14 @@ void AppendPlay(CompactTable& t, const SolverRules& r, const Play& play,
   for (int i = 0; i < play.presses; ++i) {
     const SolverMove press = StockPress(t, r);
     line.push_back(press);
-    ApplyMove(t, r, press);
+    TurnCycle(t, r);
   }
   line.push_back(play.move);
   ApplyMove(t, r, play.move);
+}
+
+void ExpandLine(const CompactTable& root, const SolverRules& r, const std::vector<Play>& plays,
+                std::vector<SolverMove>& line) {
+  CompactTable t = root;
+  for (const Play& play : plays) AppendPlay(t, r, play, line);
 }

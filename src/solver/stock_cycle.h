@@ -22,6 +22,10 @@ struct Play {
 // The press on the cycling stock the table allows next: a deal, or the waste turned back.
 SolverMove StockPress(const CompactTable& t, const SolverRules& rules);
 
+// Carries out that press, as ApplyMove does: in place when the waste lies right after the
+// stock, where a press only reorders the two piles' cards between them.
+void TurnCycle(CompactTable& t, const SolverRules& rules);
+
 // Every play of the set the search tries from the table (in a game with foundations, a search
 // over a set other than kEvery that fails decides nothing): a foundation move that can never hurt
 // alone, if there is one; otherwise the legal moves, with the cycling stock's presses replaced by a
@@ -34,4 +38,8 @@ void ApplyPlay(CompactTable& t, const SolverRules& rules, const Play& play);
 
 // Plays the play on the table and adds its engine moves (the presses, then the move) to line.
 void AppendPlay(CompactTable& t, const SolverRules& rules, const Play& play,
+                std::vector<SolverMove>& line);
+
+// The engine's moves of a line of plays from the root.
+void ExpandLine(const CompactTable& root, const SolverRules& rules, const std::vector<Play>& plays,
                 std::vector<SolverMove>& line);

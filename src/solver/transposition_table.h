@@ -51,6 +51,8 @@ class TranspositionTable {
     used_ = 0;
   }
 
+  void SetMaxBytes(std::size_t maxBytes) { maxBytes_ = maxBytes; }
+
   // The slots in use: buffers kept from before count only once a search grows into them.
   std::size_t Bytes() const { return slots_.size() * sizeof(TableKey); }
   std::size_t Size() const { return used_; }

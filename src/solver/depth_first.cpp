@@ -1,0 +1,107 @@
+#include "solver/depth_first.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "solver/stuck_card.h"
+#include "solver/taken_back.h"
+
+DepthFirst::DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes,
+                       const CompactTable& root)
+    : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 2), root_(root) {}
+
+SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t heldElsewhere,
+                              std::vector<SolverMove>& line) {
+  if (CompactIsWon(root_, rules_)) return SolverVerdict::Winnable;
+  if (HasStuckCard(root_, rules_)) return SolverVerdict::CannotBeWon;
+  if (cutShort_) return SolverVerdict::GaveUp;
+  cutShort_ = true;  // until the loop stops between tables
+  if (!started_) {
+    started_ = true;
+    seen_.Add(KeyOf(root_, rules_));
+    if (!Expand(root_)) return SolverVerdict::GaveUp;
+  }
+  const int64_t stopAt = maxNodes > 0 ? nodes_ + maxNodes : INT64_MAX;
+  while (!frames_.empty()) {
+    if (nodes_ >= stopAt) {
+      cutShort_ = false;
+      return SolverVerdict::GaveUp;
+    }
+    Frame& frame = frames_.back();
+    if (frame.next == frame.end) {
+      steps_.resize(frame.first);
+      frames_.pop_back();
+      continue;
+    }
+    const Step step = steps_[frame.next++];
+    const Play& play = step.play;
+    if (++nodes_ % 256 == 0) {
+      const SolverVerdict stop = budget_.Check(nodesBefore + nodes_, heldElsewhere + Bytes());
+      if (stop != SolverVerdict::Winnable) return stop;
+    }
+    CompactTable table = frame.table;
+    ApplyPlay(table, rules_, play);
+    if (CompactIsWon(table, rules_)) {
+      std::vector<Play> plays;
+      for (const Frame& f : frames_) plays.push_back(steps_[f.next - 1].play);
+      ExpandLine(root_, rules_, plays, line);
+      return SolverVerdict::Winnable;
+    }
+    switch (seen_.Add(step.key)) {
+      case TranspositionTable::Insert::Present:
+        continue;
+      case TranspositionTable::Insert::Full:
+        return SolverVerdict::GaveUp;
+      case TranspositionTable::Insert::Added:
+        break;
+    }
+    if (!Expand(table, TakenBackFocus(rules_, play.move))) return SolverVerdict::GaveUp;
+  }
+  return SolverVerdict::CannotBeWon;
+}
+
+void DepthFirst::SetMaxBytes(std::size_t maxBytes) {
+  maxBytes_ = maxBytes;
+  seen_.SetMaxBytes(maxBytes / 2);
+}
+
+std::size_t DepthFirst::Bytes() const {
+  return seen_.Bytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
+}
+
+// Pushes a frame for the table with its moves, best first.
+// False, with nothing pushed, when the frame would take the stacks past the memory limit.
+bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
+  SearchPlays(table, rules_, plays_, MoveSet::kEvery, moves_, focus);
+  // The stacks grow by doubling: count what they would take before they do.
+  const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
+    return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
+  };
+  const std::size_t bytesAfter =
+      seen_.Bytes() + grown(steps_.size(), steps_.capacity(), plays_.size()) * sizeof(Step) +
+      grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
+  if (bytesAfter > maxBytes_) return false;
+  Frame frame;
+  frame.table = table;
+  frame.first = steps_.size();
+  for (const Play& play : plays_) {
+    CompactTable after = table;
+    ApplyPlay(after, rules_, play);
+    if (MoveLeftStuckCard(after, rules_, play.move)) continue;
+    const uint32_t afterFocus = TakenBackFocus(rules_, play.move);
+    const TableKey plain = KeyOf(after, rules_);
+    const TableKey key = TakenBackKey(plain, afterFocus);
+    // A table searched already need not wait here (the one it is kept for when it is taken),
+    // nor one searched in full wait to be searched again with fewer moves.
+    if (seen_.Contains(key) || (afterFocus != 0 && seen_.Contains(plain))) continue;
+    steps_.push_back({play, key, Promise(after, rules_), static_cast<int>(steps_.size())});
+  }
+  frame.end = steps_.size();
+  frame.next = frame.first;
+  std::sort(steps_.begin() + static_cast<std::ptrdiff_t>(frame.first), steps_.end(),
+            [](const Step& x, const Step& y) {
+              return x.promise != y.promise ? x.promise > y.promise : x.order < y.order;
+            });
+  frames_.push_back(frame);
+  return true;
+}
