@@ -84,17 +84,30 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
   Frame frame;
   frame.table = table;
   frame.first = steps_.size();
-  for (const Play& play : plays_) {
-    CompactTable after = table;
-    ApplyPlay(after, rules_, play);
-    if (MoveLeftStuckCard(after, rules_, play.move)) continue;
-    const uint32_t afterFocus = TakenBackFocus(rules_, play.move);
-    const TableKey plain = KeyOf(after, rules_);
+  // The tables the plays lead to and their keys first, each key's slot asked for at once: the
+  // keys are probed at random, and probes waiting on memory together wait less.
+  const std::size_t count = plays_.size();
+  after_.resize(count);
+  keys_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    after_[i] = table;
+    ApplyPlay(after_[i], rules_, plays_[i]);
+    if (MoveLeftStuckCard(after_[i], rules_, plays_[i].move)) {
+      keys_[i] = {};
+      continue;
+    }
+    keys_[i] = KeyOf(after_[i], rules_);
+    seen_.Prefetch(TakenBackKey(keys_[i], TakenBackFocus(rules_, plays_[i].move)));
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    const TableKey& plain = keys_[i];
+    if (plain == TableKey{}) continue;  // a card left stuck
+    const uint32_t afterFocus = TakenBackFocus(rules_, plays_[i].move);
     const TableKey key = TakenBackKey(plain, afterFocus);
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
     if (seen_.Contains(key) || (afterFocus != 0 && seen_.Contains(plain))) continue;
-    steps_.push_back({play, key, Promise(after, rules_), static_cast<int>(steps_.size())});
+    steps_.push_back({plays_[i], key, Promise(after_[i], rules_), static_cast<int>(steps_.size())});
   }
   frame.end = steps_.size();
   frame.next = frame.first;

@@ -64,6 +64,8 @@ class DepthFirst {
   CompactTable root_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;
+  std::vector<CompactTable> after_;  // Expand's tables after each play, and their keys
+  std::vector<TableKey> keys_;
   std::vector<Step> steps_;
   std::vector<Frame> frames_;
   int64_t nodes_ = 0;

@@ -132,16 +132,32 @@ class BestFirst {
       const uint32_t at = open_.top().second;
       open_.pop();
       SearchPlays(nodes_[at].table, rules_, plays_, moveSet_, moves_);
-      for (const Play& play : plays_) {
+      // The tables the plays lead to and their keys first, each key's slot asked for at once:
+      // the keys are probed at random, and probes waiting on memory together wait less.
+      const std::size_t count = plays_.size();
+      after_.resize(count);
+      keys_.resize(count);
+      std::size_t winning = count;
+      for (std::size_t i = 0; i < count; ++i) {
+        after_[i] = nodes_[at].table;
+        ApplyPlay(after_[i], rules_, plays_[i]);
+        if (CompactIsWon(after_[i], rules_)) {
+          winning = i;
+          break;
+        }
+        keys_[i] = MoveLeftStuckCard(after_[i], rules_, plays_[i].move) ? TableKey{}
+                                                                        : KeyOf(after_[i], rules_);
+        seen_.Prefetch(keys_[i]);
+      }
+      for (std::size_t i = 0; i < count; ++i) {
+        const Play& play = plays_[i];
         if (++searched_ % 256 == 0) {
           const SolverVerdict stop =
               budget_.Check(nodesBefore + searched_, heldElsewhere + Bytes());
           if (stop != SolverVerdict::Winnable) return stop;
           if (Bytes() > maxBytes_) return SolverVerdict::GaveUp;
         }
-        CompactTable table = nodes_[at].table;
-        ApplyPlay(table, rules_, play);
-        if (CompactIsWon(table, rules_)) {
+        if (i == winning) {
           std::vector<Play> plays{play};
           for (uint32_t n = at; nodes_[n].parent != kNoParent; n = nodes_[n].parent) {
             plays.push_back(nodes_[n].play);
@@ -150,8 +166,8 @@ class BestFirst {
           ExpandLine(root_, rules_, plays, line);
           return SolverVerdict::Winnable;
         }
-        if (MoveLeftStuckCard(table, rules_, play.move)) continue;
-        switch (seen_.Add(KeyOf(table, rules_))) {
+        if (keys_[i] == TableKey{}) continue;  // a card left stuck
+        switch (seen_.Add(keys_[i])) {
           case TranspositionTable::Insert::Present:
             continue;
           case TranspositionTable::Insert::Full:
@@ -159,6 +175,7 @@ class BestFirst {
           case TranspositionTable::Insert::Added:
             break;
         }
+        const CompactTable& table = after_[i];
         const int promise = Promise(table, rules_, weights_);
         // The tables grow by doubling: count what they would take before they do.
         if (nodes_.size() == GrownCapacity(nodes_.size()) &&
@@ -186,6 +203,8 @@ class BestFirst {
   TranspositionTable& seen_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;
+  std::vector<CompactTable> after_;
+  std::vector<TableKey> keys_;
   std::vector<Node, HugePageAllocator<Node>>& nodes_;
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;

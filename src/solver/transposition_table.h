@@ -34,6 +34,11 @@ class TranspositionTable {
     }
   }
 
+  // Asks the memory for the key's slot ahead of an Add or Contains.
+  void Prefetch(const TableKey& key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[key.a & (slots_.size() - 1)]);
+  }
+
   bool Contains(const TableKey& key) const {
     if (slots_.empty()) return false;
     const std::size_t mask = slots_.size() - 1;
