@@ -55,8 +55,12 @@ constexpr Look kLooks[] = {
 // finds them differs from deal to deal: looks of fair length take turns between putting the
 // table in order before dealing, at four strengths (the more suits, the more order a deal
 // needs), and dealing eagerly (enough with one suit); then again with empty columns weighing
-// more.
+// more. After the first, in Pyramid 13 alone, a long depth-first slice: every move there but one
+// to or from the cell takes cards away for good, so lines are short, and lost deals are proven in
+// a few million tables that the looks would otherwise search first. Spider's lines run hundreds
+// of thousands of moves deep: depth first, it only dives.
 constexpr int64_t kLongLook = 1'000'000;
+constexpr int64_t kPairsDepthFirst = 3'000'000;
 constexpr PromiseWeights OrderFirst(int strength, int emptyPile) {
   constexpr struct {
     int faceDown, runBreak, reserveCard;
@@ -69,9 +73,11 @@ constexpr PromiseWeights OrderFirst(int strength, int emptyPile) {
           .reserveCard = w.reserveCard};
 }
 constexpr Look kLooksWithoutFoundations[] = {
-    {OrderFirst(0, 30), kLongLook}, {OrderFirst(1, 30), kLongLook}, {{.emptyPile = 30}, kLongLook},
-    {OrderFirst(2, 30), kLongLook}, {OrderFirst(3, 30), kLongLook}, {OrderFirst(0, 60), kLongLook},
-    {OrderFirst(1, 60), kLongLook}, {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
+    {OrderFirst(0, 30), kLongLook}, {{}, kPairsDepthFirst, Look::Kind::kDepthFirst},
+    {OrderFirst(1, 30), kLongLook}, {{.emptyPile = 30}, kLongLook},
+    {OrderFirst(2, 30), kLongLook}, {OrderFirst(3, 30), kLongLook},
+    {OrderFirst(0, 60), kLongLook}, {OrderFirst(1, 60), kLongLook},
+    {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
 };
 
 struct Node {
@@ -247,6 +253,9 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
     std::vector<PromiseWeights> searched;
     for (std::size_t i = 0; i < looks.size(); ++i) {
       const Look& look = looks[i];
+      if (look.kind == Look::Kind::kDepthFirst && !rules.foundations && !rules.pyramidPairs) {
+        continue;
+      }
       if (look.kind == Look::Kind::kBestFirst) {
         const PromiseWeights weights = WeightsThatMatter(root, rules, look.weights);
         if (std::find(searched.begin(), searched.end(), weights) != searched.end()) continue;
