@@ -88,26 +88,27 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
   // keys are probed at random, and probes waiting on memory together wait less.
   const std::size_t count = plays_.size();
   after_.resize(count);
-  keys_.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    after_[i] = table;
-    ApplyPlay(after_[i], rules_, plays_[i]);
-    if (MoveLeftStuckCard(after_[i], rules_, plays_[i].move)) {
-      keys_[i] = {};
+    After& next = after_[i];
+    next.table = table;
+    ApplyPlay(next.table, rules_, plays_[i]);
+    if (MoveLeftStuckCard(next.table, rules_, plays_[i].move)) {
+      next.plain = {};
       continue;
     }
-    keys_[i] = KeyOf(after_[i], rules_);
-    seen_.Prefetch(TakenBackKey(keys_[i], TakenBackFocus(rules_, plays_[i].move)));
+    next.plain = KeyOf(next.table, rules_);
+    next.focus = TakenBackFocus(rules_, plays_[i].move);
+    next.key = TakenBackKey(next.plain, next.focus);
+    seen_.Prefetch(next.key);
   }
   for (std::size_t i = 0; i < count; ++i) {
-    const TableKey& plain = keys_[i];
-    if (plain == TableKey{}) continue;  // a card left stuck
-    const uint32_t afterFocus = TakenBackFocus(rules_, plays_[i].move);
-    const TableKey key = TakenBackKey(plain, afterFocus);
+    const After& next = after_[i];
+    if (next.plain == TableKey{}) continue;  // a card left stuck
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
-    if (seen_.Contains(key) || (afterFocus != 0 && seen_.Contains(plain))) continue;
-    steps_.push_back({plays_[i], key, Promise(after_[i], rules_), static_cast<int>(steps_.size())});
+    if (seen_.Contains(next.key) || (next.focus != 0 && seen_.Contains(next.plain))) continue;
+    steps_.push_back(
+        {plays_[i], next.key, Promise(next.table, rules_), static_cast<int>(steps_.size())});
   }
   frame.end = steps_.size();
   frame.next = frame.first;

@@ -64,8 +64,15 @@ class DepthFirst {
   CompactTable root_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;
-  std::vector<CompactTable> after_;  // Expand's tables after each play, and their keys
-  std::vector<TableKey> keys_;
+  // A play's table in Expand, with its key as searched in full, the focus the play leaves and
+  // the key it is kept by with that focus.
+  struct After {
+    CompactTable table;
+    TableKey plain;  // {} for a table with a card left stuck
+    uint32_t focus = 0;
+    TableKey key;
+  };
+  std::vector<After> after_;
   std::vector<Step> steps_;
   std::vector<Frame> frames_;
   int64_t nodes_ = 0;
