@@ -551,6 +551,12 @@ TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
   return key;
 }
 
+uint16_t PileDescriptor(const CompactTable& t, const SolverRules& r, int p) {
+  if (GroupOf(t, r, p) == 0) return static_cast<uint16_t>(p);
+  const uint8_t top = t.Top(p);
+  return static_cast<uint16_t>(0x100 | (top == 0 ? 0 : r.identity[top & ~kFaceDown]));
+}
+
 PromiseWeights WeightsThatMatter(const CompactTable& t, const SolverRules& r, PromiseWeights w) {
   bool emptyPiles = false;
   bool faceDown = false;

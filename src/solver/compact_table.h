@@ -98,6 +98,11 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
 // cycling stock turned to another place its presses lead to and back from) share.
 TableKey KeyOf(const CompactTable& t, const SolverRules& rules);
 
+// What tells pile p apart among the tables that share a key: its number, or for a pile
+// interchangeable with others (which the key does not tell apart), its top card's identity (0 for
+// none). Whatever a search keeps with a key about particular piles must name them this way.
+uint16_t PileDescriptor(const CompactTable& t, const SolverRules& rules, int p);
+
 // What the guess below counts for and against a table; a card in play counts -100.
 struct PromiseWeights {
   int emptyPile = 30;     // an empty pile that may hold more than one card (one-card piles: 30)

@@ -55,7 +55,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       case TranspositionTable::Insert::Added:
         break;
     }
-    if (!Expand(table, TakenBackFocus(rules_, play.move))) return SolverVerdict::GaveUp;
+    if (!Expand(table, TakenBackFocus(rules_, table, play.move))) return SolverVerdict::GaveUp;
   }
   return SolverVerdict::CannotBeWon;
 }
@@ -97,7 +97,7 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
       continue;
     }
     next.plain = KeyOf(next.table, rules_);
-    next.focus = TakenBackFocus(rules_, plays_[i].move);
+    next.focus = TakenBackFocus(rules_, next.table, plays_[i].move);
     next.key = TakenBackKey(next.plain, next.focus);
     seen_.Prefetch(next.key);
   }

@@ -59,7 +59,7 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
     std::erase_if(scratch, [&](const SolverMove& m) { return IsSideways(t, r, m); });
   }
   if (focus != 0) {
-    std::erase_if(scratch, [&](const SolverMove& m) { return !FollowsTakenBack(r, focus, m); });
+    std::erase_if(scratch, [&](const SolverMove& m) { return !FollowsTakenBack(r, focus, t, m); });
   }
   if (const SolverMove* safe = SafeMove(t, r, scratch)) {
     out.push_back({*safe, 0});
@@ -86,7 +86,7 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
     scratch.clear();
     wasteMoves.Add(at, scratch);
     for (const SolverMove& m : scratch) {
-      if (FollowsTakenBack(r, focus, m)) out.push_back({m, static_cast<uint8_t>(presses)});
+      if (FollowsTakenBack(r, focus, at, m)) out.push_back({m, static_cast<uint8_t>(presses)});
     }
   }
 }

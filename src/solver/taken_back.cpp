@@ -12,20 +12,27 @@ bool MovesStayOnTheirPiles(const SolverRules& r) {
   return true;
 }
 
+constexpr uint32_t kTakenBack = 1u << 24;
+
+uint16_t FoundationOf(uint32_t focus) { return focus & 0xfff; }
+uint16_t PileOf(uint32_t focus) { return (focus >> 12) & 0xfff; }
+
 }  // namespace
 
-uint32_t TakenBackFocus(const SolverRules& r, const SolverMove& move) {
+uint32_t TakenBackFocus(const SolverRules& r, const CompactTable& after, const SolverMove& move) {
   if (move.kind != SolverMove::Kind::Move || !r.pile[move.from].foundation ||
       r.pile[move.to].foundation || !MovesStayOnTheirPiles(r)) {
     return 0;
   }
-  return 0x10000u | uint32_t{move.from} | uint32_t{move.to} << 8;
+  // Two tables that share a key may hold the card taken back on different piles of one group:
+  // naming the piles by number would let one stand for the other with other moves.
+  return kTakenBack | PileDescriptor(after, r, move.from) |
+         uint32_t{PileDescriptor(after, r, move.to)} << 12;
 }
 
-bool FollowsTakenBack(const SolverRules& r, uint32_t focus, const SolverMove& move) {
+bool FollowsTakenBack(const SolverRules& r, uint32_t focus, const CompactTable& t,
+                      const SolverMove& move) {
   if (focus == 0) return true;
-  const uint8_t f = focus & 0xff;
-  const uint8_t x = (focus >> 8) & 0xff;
   switch (move.kind) {
     case SolverMove::Kind::Deal:
       return true;  // lays cards on many piles, the card's own among them
@@ -39,7 +46,12 @@ bool FollowsTakenBack(const SolverRules& r, uint32_t focus, const SolverMove& mo
     default:
       break;
   }
-  return move.from == f || move.from == x || move.to == f || move.to == x;
+  // Every pile named like the focus's piles: where twin cards top two piles, both.
+  for (const int p : {int{move.from}, int{move.to}}) {
+    const uint16_t named = PileDescriptor(t, r, p);
+    if (named == FoundationOf(focus) || named == PileOf(focus)) return true;
+  }
+  return false;
 }
 
 TableKey TakenBackKey(TableKey key, uint32_t focus) {

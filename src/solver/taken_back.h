@@ -11,14 +11,16 @@
 #include "solver/solver.h"
 #include "solver/solver_rules.h"
 
-// The piles a move that took a card back from a foundation works on: the foundation and the
-// pile the card went to; 0 when the move took nothing back, or when the game's moves may reach
-// further than their own piles (blocked piles, Pyramid removals, autoplay), so nothing is left
-// out.
-uint32_t TakenBackFocus(const SolverRules& rules, const SolverMove& move);
+// The piles a move that took a card back from a foundation works on, the foundation and the pile
+// the card went to, named on the table after it as the key cannot tell them apart
+// (PileDescriptor); 0 when the move took nothing back, or when the game's moves may reach further
+// than their own piles (blocked piles, Pyramid removals, autoplay), so nothing is left out.
+uint32_t TakenBackFocus(const SolverRules& rules, const CompactTable& after,
+                        const SolverMove& move);
 
-// Whether the move may follow a move that took a card back with that focus.
-bool FollowsTakenBack(const SolverRules& rules, uint32_t focus, const SolverMove& move);
+// Whether the move may follow a move that took a card back with that focus, on table t.
+bool FollowsTakenBack(const SolverRules& rules, uint32_t focus, const CompactTable& t,
+                      const SolverMove& move);
 
 // The key of a table searched after a move with that focus.
 TableKey TakenBackKey(TableKey key, uint32_t focus);

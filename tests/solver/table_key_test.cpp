@@ -1,13 +1,18 @@
 // Tables that win alike share a key, and tables that may not never do: Spider's columns are
 // told apart while the Reserve still has a row to deal onto them, and are interchangeable after;
-// Four's tableau piles are interchangeable although its reserve fills the first empty one.
+// Four's tableau piles are interchangeable although its reserve fills the first empty one. A key
+// kept with what a search may do next stands for the same moves on every table that shares it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "games/new_game.h"
+#include "small_tables.h"
 #include "solver/compact_table.h"
 #include "solver/stock_cycle.h"
+#include "solver/taken_back.h"
 
 namespace {
 
@@ -75,6 +80,87 @@ TEST(TableKey, TheStockTurnedByPressesSharesAKeyAndItsOrderDoesNot) {
               swapped.card[swapped.start[rules.cycleStock] + 1]);
     EXPECT_NE(key, KeyOf(swapped, rules));
   }
+}
+
+// A table just after the top card of foundation f was taken back onto pile x, with the focus
+// the depth-first search keeps it by.
+struct TakenBackTable {
+  CompactTable table;
+  TableKey key;  // as searched in full
+  uint32_t focus = 0;
+};
+
+TakenBackTable TakeBack(const Model& m, int f, int x) {
+  const SolverRules rules = ReadSolverRules(m);
+  TakenBackTable out{ReadCompactTable(m, rules), {}, 0};
+  const SolverMove move{SolverMove::Kind::Move, static_cast<uint8_t>(f), static_cast<uint8_t>(x),
+                        1};
+  ApplyMove(out.table, rules, move);
+  out.key = KeyOf(out.table, rules);
+  out.focus = TakenBackFocus(rules, out.table, move);
+  return out;
+}
+
+// The keys of the tables the moves allowed after the focus lead to.
+std::vector<std::pair<uint64_t, uint64_t>> FocusedNext(const Model& m, const TakenBackTable& t) {
+  const SolverRules rules = ReadSolverRules(m);
+  std::vector<Play> plays;
+  std::vector<SolverMove> scratch;
+  SearchPlays(t.table, rules, plays, MoveSet::kEvery, scratch, t.focus);
+  std::vector<std::pair<uint64_t, uint64_t>> next;
+  for (const Play& play : plays) {
+    CompactTable after = t.table;
+    ApplyPlay(after, rules, play);
+    const TableKey key = KeyOf(after, rules);
+    next.emplace_back(key.a, key.b);
+  }
+  std::sort(next.begin(), next.end());
+  return next;
+}
+
+TEST(TableKey, ACardTakenBackIsKeptByTheCardsItsPilesHoldNotByTheirNumbers) {
+  using small_tables::Card;
+  constexpr int kSpades = 1, kClubs = 2, kHearts = 3, kDiamonds = 4;
+  const int sixHearts = Card(6, kHearts), sixDiamonds = Card(6, kDiamonds);
+  const int fiveSpades = Card(5, kSpades), fiveClubs = Card(5, kClubs);
+  const int fourHearts = Card(4, kHearts);
+  // Sol with the spades and clubs home up to `spades` and `clubs` on foundations 1 and 2 (or 2
+  // and 1), columns 7.. as given. The red 4 goes on either black 5.
+  const auto laid = [](int spades, int clubs, bool swapped,
+                       const std::vector<std::vector<int>>& columns) {
+    Model m = small_tables::LaidSol(1, {spades, clubs, 0, 0}, columns, {});
+    if (swapped) std::swap(m.Piles[1], m.Piles[2]);
+    return m;
+  };
+  // The five of spades taken back onto the six of hearts, the five of clubs lying on the six of
+  // diamonds.
+  const Model spadesOnSeven =
+      laid(5, 4, false, {{sixHearts}, {sixDiamonds, fiveClubs}, {fourHearts}});
+  const TakenBackTable spades = TakeBack(spadesOnSeven, 1, 7);
+  // The same table with the foundations and columns 7 and 8 swapped: the five of clubs taken
+  // back, from foundation 1 onto column 7, the very numbers of the spades' take-back above.
+  const Model clubsOnSeven =
+      laid(4, 5, true, {{sixDiamonds}, {sixHearts, fiveSpades}, {fourHearts}});
+  const TakenBackTable clubs = TakeBack(clubsOnSeven, 1, 7);
+  // And the spades' take-back on that swapped table: from foundation 2 onto column 8.
+  const Model spadesOnEight =
+      laid(5, 4, true, {{sixDiamonds, fiveClubs}, {sixHearts}, {fourHearts}});
+  const TakenBackTable spadesSwapped = TakeBack(spadesOnEight, 2, 8);
+
+  ASSERT_EQ(spades.key, clubs.key);
+  ASSERT_EQ(spades.key, spadesSwapped.key);
+  const std::vector<std::pair<const Model*, const TakenBackTable*>> tables = {
+      {&spadesOnSeven, &spades}, {&clubsOnSeven, &clubs}, {&spadesOnEight, &spadesSwapped}};
+  for (const auto& [m1, t1] : tables) {
+    for (const auto& [m2, t2] : tables) {
+      const bool sameKey = TakenBackKey(t1->key, t1->focus) == TakenBackKey(t2->key, t2->focus);
+      EXPECT_EQ(sameKey, FocusedNext(*m1, *t1) == FocusedNext(*m2, *t2))
+          << "the key of one may stand for the other only when they allow the same moves";
+    }
+  }
+  // The same take-back on the swapped table is the same search; the other card's is not.
+  EXPECT_EQ(FocusedNext(spadesOnSeven, spades), FocusedNext(spadesOnEight, spadesSwapped));
+  EXPECT_NE(FocusedNext(spadesOnSeven, spades), FocusedNext(clubsOnSeven, clubs));
 }
 
 }  // namespace
