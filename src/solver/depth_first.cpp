@@ -55,7 +55,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       case TranspositionTable::Insert::Added:
         break;
     }
-    if (!Expand(table, TakenBackFocus(rules_, table, play.move))) return SolverVerdict::GaveUp;
+    if (!Expand(table, step.focus)) return SolverVerdict::GaveUp;
   }
   return SolverVerdict::CannotBeWon;
 }
@@ -107,8 +107,8 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
     if (seen_.Contains(next.key) || (next.focus != 0 && seen_.Contains(next.plain))) continue;
-    steps_.push_back(
-        {plays_[i], next.key, Promise(next.table, rules_), static_cast<int>(steps_.size())});
+    steps_.push_back({plays_[i], next.key, next.focus, Promise(next.table, rules_),
+                      static_cast<int>(steps_.size())});
   }
   frame.end = steps_.size();
   frame.next = frame.first;

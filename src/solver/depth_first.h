@@ -42,7 +42,8 @@ class DepthFirst {
   // A move waiting in a frame, with how promising the table after it looks.
   struct Step {
     Play play;
-    TableKey key;  // of the table after the play, as the search keeps it
+    TableKey key;        // of the table after the play, as the search keeps it
+    uint32_t focus = 0;  // what may follow the play (taken_back.h)
     int promise = 0;
     int order = 0;  // the engine's order of the move, for ties
   };

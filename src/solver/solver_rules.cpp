@@ -258,6 +258,8 @@ SolverRules ReadSolverRules(const Model& m) {
     r.pile[p].group = groups[p];
     r.pile[p].groupOnceDealt = groupsOnceDealt[p];
   }
+  r.movesStayOnTheirPiles = !r.autoplay && !r.pyramidPairs;
+  for (int p = 1; p <= r.piles; ++p) r.movesStayOnTheirPiles &= r.pile[p].blockMask == 0;
   ReadCardNeeds(r);
   return r;
 }

@@ -85,6 +85,9 @@ struct SolverRules {
   bool spiderSuits = false;   // a finished King-to-Ace suit on a move's target leaves the table
   int reserveDeal = 0;        // cards a Deal from the Reserve lays, on piles 1..reserveDeal
   bool reserveNeedsFullRow = false;  // Spider: no Deal while a column is empty
+  // Play carries out nothing beyond a move's own piles: no pile waits for others to be empty, no
+  // pairs leave together, no autoplay follows.
+  bool movesStayOnTheirPiles = false;
 };
 
 // Reads the rules of the table's game from the model.

@@ -2,16 +2,6 @@
 
 namespace {
 
-// Moves swap with the move that took a card back only when play carries out nothing beyond
-// their own piles: no pile waits for others to be empty, no pairs leave together, no autoplay.
-bool MovesStayOnTheirPiles(const SolverRules& r) {
-  if (r.autoplay || r.pyramidPairs) return false;
-  for (int p = 1; p <= r.piles; ++p) {
-    if (r.pile[p].blockMask != 0) return false;
-  }
-  return true;
-}
-
 constexpr uint32_t kTakenBack = 1u << 24;
 
 uint16_t FoundationOf(uint32_t focus) { return focus & 0xfff; }
@@ -21,10 +11,11 @@ uint16_t PileOf(uint32_t focus) { return (focus >> 12) & 0xfff; }
 
 uint32_t TakenBackFocus(const SolverRules& r, const CompactTable& after, const SolverMove& move) {
   if (move.kind != SolverMove::Kind::Move || !r.pile[move.from].foundation ||
-      r.pile[move.to].foundation || !MovesStayOnTheirPiles(r)) {
+      r.pile[move.to].foundation || !r.movesStayOnTheirPiles) {
     return 0;
   }
-  // Two tables that share a key may hold the card taken back on different piles of one group:
+  // Moves swap with the move that took a card back only when they stay on their own piles. Two
+  // tables that share a key may hold the card taken back on different piles of one group:
   // naming the piles by number would let one stand for the other with other moves.
   return kTakenBack | PileDescriptor(after, r, move.from) |
          uint32_t{PileDescriptor(after, r, move.to)} << 12;
