@@ -16,7 +16,7 @@
 
 #include "solver/compact_table.h"
 #include "solver/depth_first.h"
-#include "solver/huge_pages.h"
+#include "solver/packed_tables.h"
 #include "solver/replay.h"
 #include "solver/search_budget.h"
 #include "solver/solver.h"
@@ -25,8 +25,6 @@
 #include "solver/transposition_table.h"
 
 namespace {
-
-constexpr uint32_t kNoParent = UINT32_MAX;
 
 // A look: best first, with the weights of its guess, for at most maxNodes tables (0: as many as
 // half the memory holds); best first going on where the first look stopped, with its weights,
@@ -80,20 +78,18 @@ constexpr Look kLooksWithoutFoundations[] = {
     {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
 };
 
-struct Node {
-  CompactTable table;
-  uint32_t parent = kNoParent;
-  Play play;
-};
-
 // What the best-first looks of one search share: their tables, emptied for each look but kept,
 // so that a look does not fault in again the memory the one before used. What a look counts is
 // what it has grown into, as if it had started with nothing.
+// A look keeps at most this many tables, whatever the memory: past a million, the depth-first
+// search over every move wins deals the look going on does not (Grape, within 10 s).
+constexpr std::size_t kMostTables = std::size_t{1} << 20;
+
 struct BestFirstMemory {
   explicit BestFirstMemory(std::size_t bytes) : maxBytes(bytes), seen(bytes / 4) {}
   std::size_t maxBytes;  // what a look may take in all
   TranspositionTable seen;
-  std::vector<Node, HugePageAllocator<Node>> nodes;
+  PackedTables nodes;
 };
 
 // The capacity the node list would have had, grown by doubling from nothing as it is.
@@ -112,17 +108,17 @@ class BestFirst {
         moveSet_(rules.foundationsKeepCards ? MoveSet::kNaturalAndTakeBacks : MoveSet::kNatural),
         root_(root) {
     seen_.Reset();
-    nodes_.clear();
+    nodes_.Start(rules, root);
     seen_.Add(KeyOf(root, rules_));
-    nodes_.push_back({root, kNoParent, {}});
+    nodes_.Push(root, PackedTables::kNoParent, {});
     open_.push({0, 0});
   }
 
   // Searches on from where the look stopped, for at most maxNodes more tables (0: no limit of its
   // own). nodesBefore: the tables the other looks searched; heldElsewhere: the memory they still
-  // hold. GaveUp here also when the memory for whole tables is spent. Only a look stopped by its
-  // own count of tables can go on: that stop comes between tables, every other amid a table's
-  // moves.
+  // hold. GaveUp here also when the memory for whole tables is spent, or it holds kMostTables. Only
+  // a look stopped by its own count of tables can go on: that stop comes between tables, every
+  // other amid a table's moves.
   SolverVerdict Run(int64_t nodesBefore, int64_t maxNodes, std::size_t heldElsewhere,
                     std::vector<SolverMove>& line) {
     if (CompactIsWon(root_, rules_)) return SolverVerdict::Winnable;
@@ -137,7 +133,8 @@ class BestFirst {
       }
       const uint32_t at = open_.top().second;
       open_.pop();
-      SearchPlays(nodes_[at].table, rules_, plays_, moveSet_, moves_);
+      nodes_.Read(at, current_);
+      SearchPlays(current_, rules_, plays_, moveSet_, moves_);
       // The tables the plays lead to and their keys first, each key's slot asked for at once:
       // the keys are probed at random, and probes waiting on memory together wait less.
       const std::size_t count = plays_.size();
@@ -145,7 +142,7 @@ class BestFirst {
       keys_.resize(count);
       std::size_t winning = count;
       for (std::size_t i = 0; i < count; ++i) {
-        after_[i] = nodes_[at].table;
+        after_[i] = current_;
         ApplyPlay(after_[i], rules_, plays_[i]);
         if (CompactIsWon(after_[i], rules_)) {
           winning = i;
@@ -165,8 +162,8 @@ class BestFirst {
         }
         if (i == winning) {
           std::vector<Play> plays{play};
-          for (uint32_t n = at; nodes_[n].parent != kNoParent; n = nodes_[n].parent) {
-            plays.push_back(nodes_[n].play);
+          for (uint32_t n = at; nodes_.Parent(n) != PackedTables::kNoParent; n = nodes_.Parent(n)) {
+            plays.push_back(nodes_.PlayOf(n));
           }
           std::reverse(plays.begin(), plays.end());
           ExpandLine(root_, rules_, plays, line);
@@ -184,19 +181,21 @@ class BestFirst {
         const CompactTable& table = after_[i];
         const int promise = Promise(table, rules_, weights_);
         // The tables grow by doubling: count what they would take before they do.
-        if (nodes_.size() == GrownCapacity(nodes_.size()) &&
-            Bytes() + GrownCapacity(nodes_.size()) * sizeof(Node) > maxBytes_) {
+        const std::size_t stored = nodes_.Size();
+        if (stored == kMostTables ||
+            (stored == GrownCapacity(stored) &&
+             Bytes() + GrownCapacity(stored) * nodes_.Stride() > maxBytes_)) {
           return SolverVerdict::GaveUp;
         }
-        nodes_.push_back({table, at, play});
-        open_.push({promise, static_cast<uint32_t>(nodes_.size() - 1)});
+        nodes_.Push(table, at, play);
+        open_.push({promise, static_cast<uint32_t>(stored)});
       }
     }
     return SolverVerdict::CannotBeWon;
   }
 
   std::size_t Bytes() const {
-    return seen_.Bytes() + GrownCapacity(nodes_.size()) * sizeof(Node) +
+    return seen_.Bytes() + GrownCapacity(nodes_.Size()) * nodes_.Stride() +
            open_.size() * sizeof(std::pair<int, uint32_t>) * 2;
   }
 
@@ -211,7 +210,8 @@ class BestFirst {
   std::vector<Play> plays_;
   std::vector<CompactTable> after_;
   std::vector<TableKey> keys_;
-  std::vector<Node, HugePageAllocator<Node>>& nodes_;
+  PackedTables& nodes_;
+  CompactTable current_;  // the table being expanded
   // Ties go to the newer table, so equal promise goes deeper.
   std::priority_queue<std::pair<int, uint32_t>> open_;
   PromiseWeights weights_;
