@@ -1,6 +1,7 @@
 #include "solver/compact_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -213,7 +214,21 @@ void AddMovesFrom(const CompactTable& t, const SolverRules& r, const PileTops& t
     if (FaceDown(first)) break;
     if (k > 1 && (Relation(r, t.Slot(a, n - k + 2), first) & from.runMask) == 0) break;
     uint32_t emptyGroupsTried = 0;
-    for (int b = 1; b <= r.piles; ++b) {
+    // The piles that may take the run: those topped by a card it may go on, and the empty ones,
+    // in the order of their numbers.
+    const DropTargets& targets = r.dropTargets[first];
+    uint64_t candidates = tops.emptyTakers;
+    if (targets.count == DropTargets::kAny) {
+      candidates = ~uint64_t{0};
+    } else {
+      for (int i = 0; i < targets.count; ++i) {
+        candidates |= uint64_t{1} << tops.pileOf[targets.card[i]];
+      }
+      candidates &= ~uint64_t{1};  // pileOf's 0: the card tops no pile
+    }
+    candidates &= (uint64_t{2} << r.piles) - 2;
+    for (; candidates != 0; candidates &= candidates - 1) {
+      const int b = std::countr_zero(candidates);
       if (!Accepts(t, r, tops, nonEmpty, b, first, k)) continue;
       // One empty pile of a group stands for all of them: they share their rules.
       const uint8_t g = GroupOf(t, r, b);
@@ -248,13 +263,17 @@ PileTops::PileTops(const CompactTable& t, const SolverRules& r) {
 
 void PileTops::Read(const CompactTable& t, const SolverRules& r, int b) {
   const uint8_t c = t.Top(b);
+  if (top[b] != 0) pileOf[top[b]] = 0;
   top[b] = 0;
   build[b] = 0;
   emptyRanks[b] = 0;
+  emptyTakers &= ~(uint64_t{1} << b);
   if (c == 0) {
     emptyRanks[b] = r.pile[b].emptyRanks;
+    if (emptyRanks[b] != 0) emptyTakers |= uint64_t{1} << b;
   } else if (!FaceDown(c)) {
     top[b] = c;
+    pileOf[c] = static_cast<uint8_t>(b);
     build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
   }
 }
@@ -425,7 +444,7 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
 
 namespace {
 
-uint64_t Mix(uint64_t h) {
+constexpr uint64_t Mix(uint64_t h) {
   h ^= h >> 33;
   h *= 0xff51afd7ed558ccdULL;
   h ^= h >> 33;
@@ -474,12 +493,18 @@ uint64_t AddBytes(uint64_t a, const uint8_t* bytes, int begin, int end) {
 }
 
 // The two halves of a pile's hash, mixed apart from the one sum.
-PileHash Halves(uint64_t a) { return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)}; }
+constexpr PileHash Halves(uint64_t a) { return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)}; }
+
+constexpr uint64_t kPileSeed = 0x9e3779b97f4a7c15ULL;
+// Most tables have empty piles (the Reserve of most games, foundations, cells): their hash is the
+// same every time.
+constexpr PileHash kEmptyPile = Halves(kPileSeed);
 
 PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
+  if (t.start[p] == t.start[p + 1]) return kEmptyPile;
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
-  uint64_t a = 0x9e3779b97f4a7c15ULL + count;
+  uint64_t a = kPileSeed + count;
   if (r.identityIsId) return Halves(AddBytes(a, t.card.data(), first, t.start[p + 1]));
   for (int i = first; i < t.start[p + 1]; ++i) {
     const uint8_t c = t.card[i];

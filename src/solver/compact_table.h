@@ -56,6 +56,8 @@ struct PileTops {
   std::array<uint8_t, kSolverPiles> top{};         // a face-up top card, 0 for none
   std::array<uint8_t, kSolverPiles> build{};       // its BuildMask, 0 when nothing may go on it
   std::array<int32_t, kSolverPiles> emptyRanks{};  // an empty pile's ranks
+  std::array<uint8_t, kMaxCardId + 1> pileOf{};    // the pile a face-up card tops, 0 for none
+  uint64_t emptyTakers = 0;                        // the empty piles that take some card
 
   PileTops(const CompactTable& t, const SolverRules& rules);
   void Read(const CompactTable& t, const SolverRules& rules, int p);  // pile p again

@@ -231,6 +231,19 @@ SolverRules ReadSolverRules(const Model& m) {
   }
   r.foundationsKeepCards = foundationPiles > 0 && buildPiles <= foundationPiles;
 
+  int32_t anyBuild = 0;
+  for (int p = 1; p <= r.piles; ++p) anyBuild |= r.pile[p].buildMask;
+  for (int c = 1; c <= kMaxCardId; ++c) {
+    DropTargets& targets = r.dropTargets[c];
+    for (int t = 1; t <= kMaxCardId && targets.count != DropTargets::kAny; ++t) {
+      if ((r.relation[c][t] & anyBuild) == 0) continue;
+      if (targets.count == DropTargets::kMost) {
+        targets.count = DropTargets::kAny;
+      } else {
+        targets.card[targets.count++] = static_cast<uint8_t>(t);
+      }
+    }
+  }
   for (int c = 1; c <= kMaxCardId; ++c) {
     for (int b = 1; b <= kMaxCardId; ++b) {
       for (int p = 1; p <= r.piles; ++p) {

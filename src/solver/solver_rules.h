@@ -42,6 +42,15 @@ struct CardNeeds {
   std::array<uint8_t, 12> card{};  // the cards it may be built on or follow on a foundation
 };
 
+// The cards a card may be dropped on, on a pile of some rule: where a drop goes is found from the
+// piles these top instead of from every pile.
+struct DropTargets {
+  static constexpr int kMost = 16;
+  uint8_t count = 0;  // kAny when more than kMost: every pile is tried
+  std::array<uint8_t, kMost> card{};
+  static constexpr uint8_t kAny = 0xff;
+};
+
 struct SolverRules {
   int piles = 0;  // game piles 1..piles
   int cards = 0;  // the highest card id on the table
@@ -57,6 +66,7 @@ struct SolverRules {
   // The tableau has no more piles to build on than there are foundations (Four): cards wait on
   // the foundations too, and taking one back is a move a player means.
   bool foundationsKeepCards = false;
+  std::array<DropTargets, kMaxCardId + 1> dropTargets{};  // [moving card]
   // Cards that some non-foundation pile would let be built onto card c.
   std::array<CardSet, kMaxCardId + 1> builders{};
   // For the search's guess only: cards a foundation topped by card t takes, and cards an empty
