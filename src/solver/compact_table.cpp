@@ -496,15 +496,12 @@ uint64_t AddBytes(uint64_t a, const uint8_t* bytes, int begin, int end) {
 constexpr PileHash Halves(uint64_t a) { return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)}; }
 
 constexpr uint64_t kPileSeed = 0x9e3779b97f4a7c15ULL;
-// Most tables have empty piles (the Reserve of most games, foundations, cells): their hash is the
-// same every time.
-constexpr PileHash kEmptyPile = Halves(kPileSeed);
 
-PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
-  if (t.start[p] == t.start[p + 1]) return kEmptyPile;
+// `place` seeds the hash with where the pile stands (see PilePart).
+PileHash HashPile(const CompactTable& t, const SolverRules& r, int p, uint64_t place) {
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
-  uint64_t a = kPileSeed + count;
+  uint64_t a = kPileSeed + place + count;
   if (r.identityIsId) return Halves(AddBytes(a, t.card.data(), first, t.start[p + 1]));
   for (int i = first; i < t.start[p + 1]; ++i) {
     const uint8_t c = t.card[i];
@@ -517,14 +514,14 @@ PileHash HashPile(const CompactTable& t, const SolverRules& r, int p) {
 // to bottom, which presses never change. Where the cycle stands (the waste's count) is left out
 // when a deal and the waste turned back lead there from the full stock: the presses lead from
 // any such place to any other.
-PileHash HashCycle(const CompactTable& t, const SolverRules& r) {
+PileHash HashCycle(const CompactTable& t, const SolverRules& r, uint64_t place) {
   const int s = r.cycleStock;
   const int w = r.cycleWaste;
   const int waste = t.Count(w);
   const int cards = waste + t.Count(s);
   const int stands = waste % r.cycleDeal == 0 || waste == cards ? 0 : waste;
   const uint64_t a =
-      0x8a5cd789635d2dffULL + cards + (uint64_t{static_cast<uint32_t>(stands)} << 32);
+      0x8a5cd789635d2dffULL + place + cards + (uint64_t{static_cast<uint32_t>(stands)} << 32);
   std::array<uint8_t, kMaxCardId> sequence{};
   int n = 0;
   for (int i = t.start[w]; i < t.start[w + 1]; ++i) {
@@ -539,42 +536,65 @@ PileHash HashCycle(const CompactTable& t, const SolverRules& r) {
   return Halves(h);
 }
 
+// A pile's part of the key: its hash seeded by its number, or for a pile interchangeable with
+// others by its group alone, so that the parts of a group add up the same whichever pile holds
+// what. The cycle's part is counted at its stock; its waste has none, nor has an inert pile.
+PileHash PilePart(const CompactTable& t, const SolverRules& r, int p) {
+  const bool cycle = r.cycleStock != 0 && (p == r.cycleStock || p == r.cycleWaste);
+  if (cycle ? p == r.cycleWaste : !r.pile[p].hashed) return {0, 0};
+  const uint8_t g = GroupOf(t, r, p);
+  const uint64_t place =
+      static_cast<uint64_t>(g != 0 ? kSolverPiles + g : p) * 0xd6e8feb86659fd93ULL;
+  return cycle ? HashCycle(t, r, place) : HashPile(t, r, p, place);
+}
+
+void Add(KeySum& sum, const PileHash& part) {
+  sum.a += part.a;
+  sum.b += part.b;
+}
+
+void Subtract(KeySum& sum, const PileHash& part) {
+  sum.a -= part.a;
+  sum.b -= part.b;
+}
+
 }  // namespace
 
-TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
-  std::array<PileHash, kSolverPiles> h;  // piles 0..r.piles
-  for (int p = 0; p <= r.piles; ++p) {
-    const bool cycle = r.cycleStock != 0 && (p == r.cycleStock || p == r.cycleWaste);
-    h[p] = r.pile[p].hashed && !cycle ? HashPile(t, r, p) : PileHash{0, 0};
+KeySum KeySumOf(const CompactTable& t, const SolverRules& r) {
+  KeySum sum;
+  for (int p = 0; p <= r.piles; ++p) Add(sum, PilePart(t, r, p));
+  return sum;
+}
+
+uint64_t PilesChangedBy(const SolverRules& r, const SolverMove& move, bool pressed) {
+  if (r.autoplay || move.kind == SolverMove::Kind::Deal) return kEveryPile;
+  uint64_t changed = uint64_t{1} << move.from | uint64_t{1} << move.to;
+  if (pressed) changed |= uint64_t{1} << r.cycleStock | uint64_t{1} << r.cycleWaste;
+  return changed;
+}
+
+KeySum KeySumAfter(KeySum before, const CompactTable& from, const CompactTable& to,
+                   const SolverRules& r, uint64_t changed) {
+  if (changed == kEveryPile) return KeySumOf(to, r);
+  // The cycle's part is the stock's.
+  if (r.cycleStock != 0 && ((changed >> r.cycleWaste) & 1) != 0) {
+    changed = (changed & ~(uint64_t{1} << r.cycleWaste)) | uint64_t{1} << r.cycleStock;
   }
-  if (r.cycleStock != 0) h[r.cycleStock] = HashCycle(t, r);
-  // Interchangeable piles are sorted by their hash, into the places of their group.
-  uint64_t done = 0;
-  for (int p = 1; p <= r.piles; ++p) {
-    const uint8_t g = GroupOf(t, r, p);
-    if (g == 0 || ((done >> p) & 1) != 0) continue;
-    std::array<int, kSolverPiles> members;
-    std::array<PileHash, kSolverPiles> sorted;
-    int n = 0;
-    for (int q = p; q <= r.piles; ++q) {
-      if (GroupOf(t, r, q) != g) continue;
-      members[n] = q;
-      sorted[n++] = h[q];
-      done |= uint64_t{1} << q;
-    }
-    std::sort(sorted.begin(), sorted.begin() + n);
-    for (int i = 0; i < n; ++i) h[members[i]] = sorted[i];
+  for (; changed != 0; changed &= changed - 1) {
+    const int p = std::countr_zero(changed);
+    Subtract(before, PilePart(from, r, p));
+    Add(before, PilePart(to, r, p));
   }
-  TableKey key{0x243f6a8885a308d3ULL, 0x13198a2e03707344ULL};
-  for (int p = 0; p <= r.piles; ++p) {
-    key.a = (key.a ^ h[p].a) * 0x9ddfea08eb382d69ULL + p;
-    key.b = (key.b + h[p].b) * 0xc2b2ae3d27d4eb4fULL ^ (key.b >> 29);
-  }
-  key.a = Mix(key.a);
-  key.b = Mix(key.b);
+  return before;
+}
+
+TableKey FinishKey(const KeySum& sum) {
+  TableKey key{sum.a, sum.b};
   if (key.a == 0 && key.b == 0) key.a = 1;  // the empty slot of the table
   return key;
 }
+
+TableKey KeyOf(const CompactTable& t, const SolverRules& r) { return FinishKey(KeySumOf(t, r)); }
 
 uint16_t PileDescriptor(const CompactTable& t, const SolverRules& r, int p) {
   if (GroupOf(t, r, p) == 0) return static_cast<uint16_t>(p);

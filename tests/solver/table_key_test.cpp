@@ -1,13 +1,16 @@
 // Tables that win alike share a key, and tables that may not never do: Spider's columns are
 // told apart while the Reserve still has a row to deal onto them, and are interchangeable after;
-// Four's tableau piles are interchangeable although its reserve fills the first empty one. A key
-// kept with what a search may do next stands for the same moves on every table that shares it.
+// Four's tableau piles are interchangeable although its reserve fills the first empty one. The
+// key of a table one play away, worked out from the key before, is the table's own. A key kept
+// with what a search may do next stands for the same moves on every table that shares it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <utility>
 #include <vector>
 
+#include "games/menu.h"
 #include "games/new_game.h"
 #include "small_tables.h"
 #include "solver/compact_table.h"
@@ -80,6 +83,51 @@ TEST(TableKey, TheStockTurnedByPressesSharesAKeyAndItsOrderDoesNot) {
               swapped.card[swapped.start[rules.cycleStock] + 1]);
     EXPECT_NE(key, KeyOf(swapped, rules));
   }
+}
+
+TEST(TableKey, TheKeyOfATableOnePlayAwayIsWorkedOutFromTheKeyBefore) {
+  int checked = 0;
+  for (const GameEntry& entry : kGameEntries) {
+    for (const bool autoplay : {false, true}) {
+      SCOPED_TRACE(testing::Message() << entry.PlainName << (autoplay ? ", autoplay" : ""));
+      Model m = FreshDeal(entry.Kind, entry.Variant, 4);
+      m.AutoplayOn = autoplay;
+      const SolverRules rules = ReadSolverRules(m);
+      CompactTable t = ReadCompactTable(m, rules);
+      std::mt19937 random(5);
+      std::vector<SolverMove> moves;
+      std::vector<Play> plays;
+      std::vector<SolverMove> scratch;
+      for (int step = 0; step < 80; ++step) {
+        const KeySum sum = KeySumOf(t, rules);
+        ASSERT_EQ(FinishKey(sum), KeyOf(t, rules));
+        // Every legal move, the Deal among them, and every play round the cycling stock.
+        moves.clear();
+        LegalMoves(t, rules, moves);
+        SearchPlays(t, rules, plays, MoveSet::kEvery, scratch);
+        std::vector<Play> all = plays;
+        for (const SolverMove& move : moves) {
+          all.push_back({move, 0});
+          // A press first, then a move elsewhere: both change the table.
+          const bool elsewhere = move.from != rules.cycleWaste && move.to != rules.cycleWaste &&
+                                 move.from != rules.cycleStock;
+          if (rules.cycleStock != 0 && elsewhere) all.push_back({move, 1});
+        }
+        for (const Play& play : all) {
+          CompactTable after = t;
+          ApplyPlay(after, rules, play);
+          const uint64_t changed = PilesChangedBy(rules, play.move, play.presses > 0);
+          ASSERT_EQ(FinishKey(KeySumAfter(sum, t, after, rules, changed)), KeyOf(after, rules))
+              << "step " << step << ", a move from " << int{play.move.from} << " to "
+              << int{play.move.to} << " after " << int{play.presses} << " presses";
+          ++checked;
+        }
+        if (moves.empty()) break;
+        ApplyMove(t, rules, moves[random() % moves.size()]);
+      }
+    }
+  }
+  EXPECT_GT(checked, 10000);
 }
 
 // A table just after the top card of foundation f was taken back onto pile x, with the focus
