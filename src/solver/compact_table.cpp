@@ -548,22 +548,40 @@ PileHash PilePart(const CompactTable& t, const SolverRules& r, int p) {
   return cycle ? HashCycle(t, r, place) : HashPile(t, r, p, place);
 }
 
-void Add(KeySum& sum, const PileHash& part) {
-  sum.a += part.a;
-  sum.b += part.b;
-}
-
-void Subtract(KeySum& sum, const PileHash& part) {
-  sum.a -= part.a;
-  sum.b -= part.b;
+TableKey Finished(const KeySum& sum) {
+  TableKey key{sum.a, sum.b};
+  if (key.a == 0 && key.b == 0) key.a = 1;  // the empty slot of the table
+  return key;
 }
 
 }  // namespace
 
-KeySum KeySumOf(const CompactTable& t, const SolverRules& r) {
-  KeySum sum;
-  for (int p = 0; p <= r.piles; ++p) Add(sum, PilePart(t, r, p));
-  return sum;
+KeyParts::KeyParts(const CompactTable& t, const SolverRules& r) : rules_(r) {
+  for (int p = 0; p <= r.piles; ++p) {
+    const PileHash h = PilePart(t, r, p);
+    part_[p] = {h.a, h.b};
+    sum_.a += h.a;
+    sum_.b += h.b;
+  }
+}
+
+TableKey KeyParts::Key() const { return Finished(sum_); }
+
+TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed) const {
+  const SolverRules& r = rules_;
+  if (changed == kEveryPile) return KeyOf(after, r);
+  // The cycle's part is the stock's.
+  if (r.cycleStock != 0 && ((changed >> r.cycleWaste) & 1) != 0) {
+    changed = (changed & ~(uint64_t{1} << r.cycleWaste)) | uint64_t{1} << r.cycleStock;
+  }
+  KeySum sum = sum_;
+  for (; changed != 0; changed &= changed - 1) {
+    const int p = std::countr_zero(changed);
+    const PileHash h = PilePart(after, r, p);
+    sum.a += h.a - part_[p].a;
+    sum.b += h.b - part_[p].b;
+  }
+  return Finished(sum);
 }
 
 uint64_t PilesChangedBy(const SolverRules& r, const SolverMove& move, bool pressed) {
@@ -573,28 +591,15 @@ uint64_t PilesChangedBy(const SolverRules& r, const SolverMove& move, bool press
   return changed;
 }
 
-KeySum KeySumAfter(KeySum before, const CompactTable& from, const CompactTable& to,
-                   const SolverRules& r, uint64_t changed) {
-  if (changed == kEveryPile) return KeySumOf(to, r);
-  // The cycle's part is the stock's.
-  if (r.cycleStock != 0 && ((changed >> r.cycleWaste) & 1) != 0) {
-    changed = (changed & ~(uint64_t{1} << r.cycleWaste)) | uint64_t{1} << r.cycleStock;
+TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
+  KeySum sum;
+  for (int p = 0; p <= r.piles; ++p) {
+    const PileHash h = PilePart(t, r, p);
+    sum.a += h.a;
+    sum.b += h.b;
   }
-  for (; changed != 0; changed &= changed - 1) {
-    const int p = std::countr_zero(changed);
-    Subtract(before, PilePart(from, r, p));
-    Add(before, PilePart(to, r, p));
-  }
-  return before;
+  return Finished(sum);
 }
-
-TableKey FinishKey(const KeySum& sum) {
-  TableKey key{sum.a, sum.b};
-  if (key.a == 0 && key.b == 0) key.a = 1;  // the empty slot of the table
-  return key;
-}
-
-TableKey KeyOf(const CompactTable& t, const SolverRules& r) { return FinishKey(KeySumOf(t, r)); }
 
 uint16_t PileDescriptor(const CompactTable& t, const SolverRules& r, int p) {
   if (GroupOf(t, r, p) == 0) return static_cast<uint16_t>(p);

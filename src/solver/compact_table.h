@@ -100,21 +100,29 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
 // cycling stock turned to another place its presses lead to and back from) share.
 TableKey KeyOf(const CompactTable& t, const SolverRules& rules);
 
-// The key is a sum of the piles' parts, so the key of a table one play away is the key of the
-// table before with the parts of the piles the play changed worked out again.
+// A key is the sum of its piles' parts. The parts of a table, worked out once for all the plays
+// from it: the key of a table one play away is the sum with the parts of the piles the play
+// changed worked out again.
 struct KeySum {
   uint64_t a = 0;
   uint64_t b = 0;
 };
 constexpr uint64_t kEveryPile = ~uint64_t{0};
-KeySum KeySumOf(const CompactTable& t, const SolverRules& rules);
-TableKey FinishKey(const KeySum& sum);
+class KeyParts {
+ public:
+  KeyParts(const CompactTable& t, const SolverRules& rules);
+  TableKey Key() const;
+  // The key of `after`, which a play that changed those piles made of the table.
+  TableKey KeyAfter(const CompactTable& after, uint64_t changed) const;
+
+ private:
+  const SolverRules& rules_;
+  std::array<KeySum, kSolverPiles> part_{};
+  KeySum sum_;
+};
 // The piles a move changes, after presses on the cycling stock or not; kEveryPile when the move
 // may change others (a Deal, autoplay).
 uint64_t PilesChangedBy(const SolverRules& rules, const SolverMove& move, bool pressed);
-// The sum of `to`, which the play with those changed piles made of `from`, whose sum is `before`.
-KeySum KeySumAfter(KeySum before, const CompactTable& from, const CompactTable& to,
-                   const SolverRules& rules, uint64_t changed);
 
 // What tells pile p apart among the tables that share a key: its number, or for a pile
 // interchangeable with others (which the key does not tell apart), its top card's identity (0 for

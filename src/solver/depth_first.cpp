@@ -88,7 +88,7 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
   // keys are probed at random, and probes waiting on memory together wait less.
   const std::size_t count = plays_.size();
   after_.resize(count);
-  const KeySum sum = KeySumOf(table, rules_);
+  const KeyParts parts(table, rules_);
   for (std::size_t i = 0; i < count; ++i) {
     After& next = after_[i];
     next.table = table;
@@ -98,8 +98,7 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
       continue;
     }
     const Play& play = plays_[i];
-    next.plain = FinishKey(KeySumAfter(sum, table, next.table, rules_,
-                                       PilesChangedBy(rules_, play.move, play.presses > 0)));
+    next.plain = parts.KeyAfter(next.table, PilesChangedBy(rules_, play.move, play.presses > 0));
     next.focus = TakenBackFocus(rules_, next.table, plays_[i].move);
     next.key = TakenBackKey(next.plain, next.focus);
     seen_.Prefetch(next.key);

@@ -141,7 +141,7 @@ class BestFirst {
       after_.resize(count);
       keys_.resize(count);
       std::size_t winning = count;
-      const KeySum sum = KeySumOf(current_, rules_);
+      const KeyParts parts(current_, rules_);
       for (std::size_t i = 0; i < count; ++i) {
         after_[i] = current_;
         ApplyPlay(after_[i], rules_, plays_[i]);
@@ -153,8 +153,7 @@ class BestFirst {
         keys_[i] =
             MoveLeftStuckCard(after_[i], rules_, play.move)
                 ? TableKey{}
-                : FinishKey(KeySumAfter(sum, current_, after_[i], rules_,
-                                        PilesChangedBy(rules_, play.move, play.presses > 0)));
+                : parts.KeyAfter(after_[i], PilesChangedBy(rules_, play.move, play.presses > 0));
         seen_.Prefetch(keys_[i]);
       }
       for (std::size_t i = 0; i < count; ++i) {

@@ -99,8 +99,8 @@ TEST(TableKey, TheKeyOfATableOnePlayAwayIsWorkedOutFromTheKeyBefore) {
       std::vector<Play> plays;
       std::vector<SolverMove> scratch;
       for (int step = 0; step < 80; ++step) {
-        const KeySum sum = KeySumOf(t, rules);
-        ASSERT_EQ(FinishKey(sum), KeyOf(t, rules));
+        const KeyParts parts(t, rules);
+        ASSERT_EQ(parts.Key(), KeyOf(t, rules));
         // Every legal move, the Deal among them, and every play round the cycling stock.
         moves.clear();
         LegalMoves(t, rules, moves);
@@ -117,7 +117,7 @@ TEST(TableKey, TheKeyOfATableOnePlayAwayIsWorkedOutFromTheKeyBefore) {
           CompactTable after = t;
           ApplyPlay(after, rules, play);
           const uint64_t changed = PilesChangedBy(rules, play.move, play.presses > 0);
-          ASSERT_EQ(FinishKey(KeySumAfter(sum, t, after, rules, changed)), KeyOf(after, rules))
+          ASSERT_EQ(parts.KeyAfter(after, changed), KeyOf(after, rules))
               << "step " << step << ", a move from " << int{play.move.from} << " to "
               << int{play.move.to} << " after " << int{play.presses} << " presses";
           ++checked;
