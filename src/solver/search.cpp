@@ -10,10 +10,10 @@
 #include <chrono>
 #include <climits>
 #include <optional>
-#include <queue>
 #include <span>
 #include <vector>
 
+#include "solver/bucket_queue.h"
 #include "solver/compact_table.h"
 #include "solver/depth_first.h"
 #include "solver/packed_tables.h"
@@ -111,7 +111,7 @@ class BestFirst {
     nodes_.Start(rules, root);
     seen_.Add(KeyOf(root, rules_));
     nodes_.Push(root, PackedTables::kNoParent, {});
-    open_.push({0, 0});
+    open_.Push(0, 0);
   }
 
   // Searches on from where the look stopped, for at most maxNodes more tables (0: no limit of its
@@ -126,13 +126,12 @@ class BestFirst {
     if (cutShort_) return SolverVerdict::GaveUp;
     const int64_t stopAt = maxNodes > 0 ? searched_ + maxNodes : INT64_MAX;
     cutShort_ = true;  // until the loop stops between tables
-    while (!open_.empty()) {
+    while (!open_.Empty()) {
       if (searched_ >= stopAt) {
         cutShort_ = false;
         return SolverVerdict::GaveUp;
       }
-      const uint32_t at = open_.top().second;
-      open_.pop();
+      const uint32_t at = open_.Pop();
       nodes_.Read(at, current_);
       SearchPlays(current_, rules_, plays_, moveSet_, moves_);
       // The tables the plays lead to and their keys first, each key's slot asked for at once:
@@ -192,15 +191,14 @@ class BestFirst {
           return SolverVerdict::GaveUp;
         }
         nodes_.Push(table, at, play);
-        open_.push({promise, static_cast<uint32_t>(stored)});
+        open_.Push(promise, static_cast<uint32_t>(stored));
       }
     }
     return SolverVerdict::CannotBeWon;
   }
 
   std::size_t Bytes() const {
-    return seen_.Bytes() + GrownCapacity(nodes_.Size()) * nodes_.Stride() +
-           open_.size() * sizeof(std::pair<int, uint32_t>) * 2;
+    return seen_.Bytes() + GrownCapacity(nodes_.Size()) * nodes_.Stride() + open_.Bytes();
   }
 
   int64_t Nodes() const { return searched_; }
@@ -217,7 +215,7 @@ class BestFirst {
   PackedTables& nodes_;
   CompactTable current_;  // the table being expanded
   // Ties go to the newer table, so equal promise goes deeper.
-  std::priority_queue<std::pair<int, uint32_t>> open_;
+  BucketQueue open_;
   PromiseWeights weights_;
   MoveSet moveSet_;
   CompactTable root_;
