@@ -99,7 +99,7 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
     }
     const Play& play = plays_[i];
     next.plain = parts.KeyAfter(next.table, PilesChangedBy(rules_, play.move, play.presses > 0));
-    next.focus = TakenBackFocus(rules_, next.table, plays_[i].move);
+    next.focus = TakenBackFocus(rules_, next.table, play.move);
     next.key = TakenBackKey(next.plain, next.focus);
     seen_.Prefetch(next.key);
   }
