@@ -27,9 +27,9 @@
 namespace {
 
 // A look: best first, with the weights of its guess, for at most maxNodes tables (0: as many as
-// half the memory holds); best first going on where the first look stopped, with its weights,
-// instead of searching its tables again; or depth first over every move, which goes on at the
-// end where it stopped.
+// half the memory holds, up to kMostTables kept); best first going on where the first look stopped,
+// with its weights, instead of searching its tables again; or depth first over every move, which
+// goes on at the end where it stopped.
 struct Look {
   enum class Kind : uint8_t { kBestFirst, kGoesOnFromFirst, kDepthFirst };
   PromiseWeights weights;
@@ -78,13 +78,13 @@ constexpr Look kLooksWithoutFoundations[] = {
     {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
 };
 
-// What the best-first looks of one search share: their tables, emptied for each look but kept,
-// so that a look does not fault in again the memory the one before used. What a look counts is
-// what it has grown into, as if it had started with nothing.
 // A look keeps at most this many tables, whatever the memory: past a million, the depth-first
 // search over every move wins deals the look going on does not (Grape, within 10 s).
 constexpr std::size_t kMostTables = std::size_t{1} << 20;
 
+// What the best-first looks of one search share: their tables, emptied for each look but kept,
+// so that a look does not fault in again the memory the one before used. What a look counts is
+// what it has grown into, as if it had started with nothing.
 struct BestFirstMemory {
   explicit BestFirstMemory(std::size_t bytes) : maxBytes(bytes), seen(bytes / 4) {}
   std::size_t maxBytes;  // what a look may take in all
