@@ -1,11 +1,10 @@
 // The search. First best first over the natural moves (stock_cycle.h): the most promising table
 // met so far is taken next, which finds winning lines fast. Its tables are kept whole, so when half
 // the memory is spent, or when the natural moves cannot win, the depth-first search over every
-// legal move (depth_first.h) decides. Slices of that search run between the best-first looks,
-// each going on where the last stopped, and it goes on from there at the end. Both searches take a
-// foundation move that cannot hurt alone, play the cards a cycling stock offers at once, drop a
-// table with a card that can never leave its pile (stuck_card.h) and meet every table once (by
-// key).
+// legal move (depth_first.h) decides. A short slice of that search runs early, between the
+// best-first looks, and it goes on from there at the end. Both searches take a foundation move
+// that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a card
+// that can never leave its pile (stuck_card.h) and meet every table once (by key).
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -29,8 +28,8 @@ namespace {
 
 // A look: best first, with the weights of its guess, for at most maxNodes tables (0: as many as
 // half the memory holds, up to kMostTables kept); best first going on where the first look stopped,
-// with its weights, instead of searching its tables again; or depth first over every move, going
-// on where the last such look stopped, and at the end.
+// with its weights, instead of searching its tables again; or depth first over every move, which
+// goes on at the end where it stopped.
 struct Look {
   enum class Kind : uint8_t { kBestFirst, kGoesOnFromFirst, kDepthFirst };
   PromiseWeights weights;
@@ -40,21 +39,13 @@ struct Look {
 
 constexpr int64_t kShortLook = 200'000;
 constexpr int64_t kDepthFirstProbe = 20'000;
-constexpr int64_t kLongLookFirst = 1'000'000;
-constexpr int64_t kDepthFirstMid = 300'000;
 // Three short looks with different weights for empty columns first: a deal one of them finds
 // hard another often wins at once. Between the first two, a short depth-first one: some deals the
 // guesses lead astray for millions of tables fall to it in a few thousand. Then the first goes on
-// as the long one; a while into it the depth-first search goes on for a longer slice (deals the
-// long look would win only after millions of tables, Grape's and Four's, often fall to it), and
-// then the long look goes on.
+// as the long one.
 constexpr Look kLooks[] = {
-    {{.emptyPile = 30}, kShortLook},
-    {{}, kDepthFirstProbe, Look::Kind::kDepthFirst},
-    {{.emptyPile = 60}, kShortLook},
-    {{.emptyPile = 90}, kShortLook},
-    {{}, kLongLookFirst, Look::Kind::kGoesOnFromFirst},
-    {{}, kDepthFirstMid, Look::Kind::kDepthFirst},
+    {{.emptyPile = 30}, kShortLook},       {{}, kDepthFirstProbe, Look::Kind::kDepthFirst},
+    {{.emptyPile = 60}, kShortLook},       {{.emptyPile = 90}, kShortLook},
     {{}, 0, Look::Kind::kGoesOnFromFirst},
 };
 
@@ -275,11 +266,9 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
       result.line.clear();
       const std::size_t deepBytes = deep ? deep->Bytes() : 0;
       if (look.kind == Look::Kind::kDepthFirst) {
-        if (!deep || !deep->CanGoOn()) deep.emplace(rules, budget, half, root);
-        const int64_t before = deep->Nodes();
-        result.verdict =
-            deep->Run(nodes - before, look.maxNodes, first ? first->Bytes() : 0, result.line);
-        nodes += deep->Nodes() - before;
+        deep.emplace(rules, budget, half, root);
+        result.verdict = deep->Run(nodes, look.maxNodes, first ? first->Bytes() : 0, result.line);
+        nodes += deep->Nodes();
         deepDecided = result.verdict != SolverVerdict::GaveUp;
       } else if (look.kind == Look::Kind::kGoesOnFromFirst) {
         memory.reset();
