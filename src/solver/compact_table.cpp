@@ -453,12 +453,6 @@ constexpr uint64_t Mix(uint64_t h) {
   return h;
 }
 
-struct PileHash {
-  uint64_t a;
-  uint64_t b;
-  bool operator<(const PileHash& o) const { return a != o.a ? a < o.a : b < o.b; }
-};
-
 // One multiply a card (its identity, with or without the face-down bit as the caller keeps it).
 uint64_t AddCard(uint64_t a, uint8_t card) {
   a = (a + card + 1) * 0xbf58476d1ce4e5b9ULL;
@@ -493,12 +487,12 @@ uint64_t AddBytes(uint64_t a, const uint8_t* bytes, int begin, int end) {
 }
 
 // The two halves of a pile's hash, mixed apart from the one sum.
-constexpr PileHash Halves(uint64_t a) { return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)}; }
+constexpr KeySum Halves(uint64_t a) { return {Mix(a), Mix(a ^ 0x94d049bb133111ebULL)}; }
 
 constexpr uint64_t kPileSeed = 0x9e3779b97f4a7c15ULL;
 
 // `place` seeds the hash with where the pile stands (see PilePart).
-PileHash HashPile(const CompactTable& t, const SolverRules& r, int p, uint64_t place) {
+KeySum HashPile(const CompactTable& t, const SolverRules& r, int p, uint64_t place) {
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
   uint64_t a = kPileSeed + place + count;
@@ -514,7 +508,7 @@ PileHash HashPile(const CompactTable& t, const SolverRules& r, int p, uint64_t p
 // to bottom, which presses never change. Where the cycle stands (the waste's count) is left out
 // when a deal and the waste turned back lead there from the full stock: the presses lead from
 // any such place to any other.
-PileHash HashCycle(const CompactTable& t, const SolverRules& r, uint64_t place) {
+KeySum HashCycle(const CompactTable& t, const SolverRules& r, uint64_t place) {
   const int s = r.cycleStock;
   const int w = r.cycleWaste;
   const int waste = t.Count(w);
@@ -539,7 +533,7 @@ PileHash HashCycle(const CompactTable& t, const SolverRules& r, uint64_t place) 
 // A pile's part of the key: its hash seeded by its number, or for a pile interchangeable with
 // others by its group alone, so that the parts of a group add up the same whichever pile holds
 // what. The cycle's part is counted at its stock; its waste has none, nor has an inert pile.
-PileHash PilePart(const CompactTable& t, const SolverRules& r, int p) {
+KeySum PilePart(const CompactTable& t, const SolverRules& r, int p) {
   const bool cycle = r.cycleStock != 0 && (p == r.cycleStock || p == r.cycleWaste);
   if (cycle ? p == r.cycleWaste : !r.pile[p].hashed) return {0, 0};
   const uint8_t g = GroupOf(t, r, p);
@@ -558,10 +552,9 @@ TableKey Finished(const KeySum& sum) {
 
 KeyParts::KeyParts(const CompactTable& t, const SolverRules& r) : rules_(r) {
   for (int p = 0; p <= r.piles; ++p) {
-    const PileHash h = PilePart(t, r, p);
-    part_[p] = {h.a, h.b};
-    sum_.a += h.a;
-    sum_.b += h.b;
+    part_[p] = PilePart(t, r, p);
+    sum_.a += part_[p].a;
+    sum_.b += part_[p].b;
   }
 }
 
@@ -577,7 +570,7 @@ TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed) const {
   KeySum sum = sum_;
   for (; changed != 0; changed &= changed - 1) {
     const int p = std::countr_zero(changed);
-    const PileHash h = PilePart(after, r, p);
+    const KeySum h = PilePart(after, r, p);
     sum.a += h.a - part_[p].a;
     sum.b += h.b - part_[p].b;
   }
@@ -591,15 +584,7 @@ uint64_t PilesChangedBy(const SolverRules& r, const SolverMove& move, bool press
   return changed;
 }
 
-TableKey KeyOf(const CompactTable& t, const SolverRules& r) {
-  KeySum sum;
-  for (int p = 0; p <= r.piles; ++p) {
-    const PileHash h = PilePart(t, r, p);
-    sum.a += h.a;
-    sum.b += h.b;
-  }
-  return Finished(sum);
-}
+TableKey KeyOf(const CompactTable& t, const SolverRules& r) { return KeyParts(t, r).Key(); }
 
 uint16_t PileDescriptor(const CompactTable& t, const SolverRules& r, int p) {
   if (GroupOf(t, r, p) == 0) return static_cast<uint16_t>(p);
