@@ -16,6 +16,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
   if (HasStuckCard(root_, rules_)) return SolverVerdict::CannotBeWon;
   if (cutShort_) return SolverVerdict::GaveUp;
   cutShort_ = true;  // until the loop stops between tables
+  TakeRaisedMemory();
   if (!started_) {
     started_ = true;
     seen_.Add(KeyOf(root_, rules_));
@@ -23,7 +24,8 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
   }
   const int64_t stopAt = maxNodes > 0 ? nodes_ + maxNodes : INT64_MAX;
   while (!frames_.empty()) {
-    if (nodes_ >= stopAt) {
+    // A stop for the memory of its keys comes between tables too: given more, it goes on.
+    if (nodes_ >= stopAt || !seen_.HasRoom()) {
       cutShort_ = false;
       return SolverVerdict::GaveUp;
     }
@@ -36,6 +38,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
     const Step step = steps_[frame.next++];
     const Play& play = step.play;
     if (++nodes_ % 256 == 0) {
+      TakeRaisedMemory();
       const SolverVerdict stop = budget_.Check(nodesBefore + nodes_, heldElsewhere + Bytes());
       if (stop != SolverVerdict::Winnable) return stop;
     }
@@ -60,9 +63,11 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
   return SolverVerdict::CannotBeWon;
 }
 
-void DepthFirst::SetMaxBytes(std::size_t maxBytes) {
-  maxBytes_ = maxBytes;
-  seen_.SetMaxBytes(maxBytes / 2);
+void DepthFirst::TakeRaisedMemory() {
+  const std::size_t raised = raisedTo_.load(std::memory_order_relaxed);
+  if (raised <= maxBytes_) return;
+  maxBytes_ = raised;
+  seen_.SetMaxBytes(raised / 2);
 }
 
 std::size_t DepthFirst::Bytes() const {

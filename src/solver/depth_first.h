@@ -7,6 +7,7 @@
 // goes on from there.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,13 +27,15 @@ class DepthFirst {
 
   // Searches on from where it stopped, for at most maxNodes more tables (0: no limit of its own).
   // nodesBefore: the tables other searches counted; heldElsewhere: the memory they still hold.
-  // Only a stop for its own count of tables leaves it able to go on (CanGoOn): every other comes
-  // amid a table's moves. The winning line goes to `line`.
+  // Only a stop for its own count of tables, or for its keys filling the memory it was given,
+  // leaves it able to go on (CanGoOn): every other comes amid a table's moves. The winning line
+  // goes to `line`.
   SolverVerdict Run(int64_t nodesBefore, int64_t maxNodes, std::size_t heldElsewhere,
                     std::vector<SolverMove>& line);
 
-  // Lets the search take more memory than it was made with.
-  void SetMaxBytes(std::size_t maxBytes);
+  // Lets the search take more memory than it was made with, from the next table on. May be
+  // called from another thread while it runs.
+  void RaiseMaxBytes(std::size_t maxBytes) { raisedTo_ = maxBytes; }
 
   bool CanGoOn() const { return !cutShort_; }
   int64_t Nodes() const { return nodes_; }
@@ -57,10 +60,12 @@ class DepthFirst {
   };
 
   bool Expand(const CompactTable& table, uint32_t focus = 0);
+  void TakeRaisedMemory();
 
   const SolverRules& rules_;
   Budget& budget_;
   std::size_t maxBytes_;
+  std::atomic<std::size_t> raisedTo_{0};
   TranspositionTable seen_;
   CompactTable root_;
   std::vector<SolverMove> moves_;

@@ -9,8 +9,11 @@
 #include <bit>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "solver/bucket_queue.h"
@@ -223,6 +226,167 @@ class BestFirst {
   bool cutShort_ = false;
 };
 
+// What a search, or one part of it, came to.
+struct Outcome {
+  SolverVerdict verdict = SolverVerdict::GaveUp;
+  std::vector<SolverMove> line;
+  int64_t nodes = 0;
+  bool byDepthFirst = false;  // the verdict is the depth-first search's
+};
+
+// Whether the depth-first search has a part in the game's schedule: Spider's lines are too deep
+// for it.
+bool ScheduleHasDepthFirst(const SolverRules& rules) {
+  return rules.foundations || rules.pyramidPairs;
+}
+
+// A verdict the search can stop at: a win, or every table searched.
+bool Decides(SolverVerdict verdict, bool everyMove) {
+  return verdict == SolverVerdict::Winnable || (verdict == SolverVerdict::CannotBeWon && everyMove);
+}
+
+// The game's looks in turn, until one decides or the budget ends. Their depth-first slices run in
+// `deep`, made at the first of them; with no `deep` (the depth-first search runs beside the
+// looks) they are left out. The looks' memory is freed on return.
+Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const SolverLimits& limits,
+                 Budget& budget, std::optional<DepthFirst>* deep) {
+  Outcome out;
+  const std::span<const Look> looks =
+      rules.foundations ? std::span<const Look>(kLooks) : kLooksWithoutFoundations;
+  const std::size_t half = limits.maxMemoryBytes / 2;
+  // The first look's tables, kept while the others search when one of them goes on from it.
+  const bool keepFirst = std::any_of(looks.begin(), looks.end(), [](const Look& l) {
+    return l.kind == Look::Kind::kGoesOnFromFirst;
+  });
+  BestFirstMemory firstMemory(half);
+  std::optional<BestFirst> first;
+  std::optional<BestFirstMemory> memory;
+  // A look whose weights differ from an earlier one's only where the game has nothing to weigh
+  // would search the same tables again.
+  std::vector<PromiseWeights> searched;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    const Look& look = looks[i];
+    if (look.kind == Look::Kind::kDepthFirst &&
+        (deep == nullptr || !ScheduleHasDepthFirst(rules))) {
+      continue;
+    }
+    if (look.kind == Look::Kind::kBestFirst) {
+      const PromiseWeights weights = WeightsThatMatter(root, rules, look.weights);
+      if (std::find(searched.begin(), searched.end(), weights) != searched.end()) continue;
+      searched.push_back(weights);
+    }
+    out.line.clear();
+    const std::size_t deepBytes = deep != nullptr && *deep ? (*deep)->Bytes() : 0;
+    if (look.kind == Look::Kind::kDepthFirst) {
+      deep->emplace(rules, budget, half, root);
+      out.verdict = (*deep)->Run(out.nodes, look.maxNodes, first ? first->Bytes() : 0, out.line);
+      out.nodes += (*deep)->Nodes();
+    } else if (look.kind == Look::Kind::kGoesOnFromFirst) {
+      memory.reset();
+      const int64_t before = first->Nodes();
+      out.verdict = first->Run(out.nodes - before, look.maxNodes, deepBytes, out.line);
+      out.nodes += first->Nodes() - before;
+    } else if (i == 0 && keepFirst) {
+      first.emplace(rules, budget, firstMemory, look, root);
+      out.verdict = first->Run(out.nodes, look.maxNodes, deepBytes, out.line);
+      out.nodes += first->Nodes();
+    } else {
+      const std::size_t held = first ? first->Bytes() : 0;
+      if (!memory) memory.emplace(half - std::min(half, held));
+      BestFirst best(rules, budget, *memory, look, root);
+      out.verdict = best.Run(out.nodes, look.maxNodes, held + deepBytes, out.line);
+      out.nodes += best.Nodes();
+    }
+    out.byDepthFirst = look.kind == Look::Kind::kDepthFirst && out.verdict != SolverVerdict::GaveUp;
+    if (out.verdict != SolverVerdict::GaveUp ||
+        budget.Check(out.nodes, 0) != SolverVerdict::Winnable) {
+      break;
+    }
+  }
+  return out;
+}
+
+// The looks and the depth-first search taking turns on one thread: when the looks are done
+// without a verdict, the depth-first search goes on where its slices stopped, with all the memory.
+Outcome SolveInTurn(const SolverRules& rules, const CompactTable& root, const SolverLimits& limits,
+                    Budget& budget) {
+  std::optional<DepthFirst> deep;
+  Outcome out = RunLooks(rules, root, limits, budget, &deep);
+  // The natural moves do not win, or their tables filled the memory: every move, keeping keys
+  // alone, decides.
+  const bool goOn = budget.Check(out.nodes, 0) == SolverVerdict::Winnable;
+  if (!out.byDepthFirst &&
+      ((out.verdict == SolverVerdict::GaveUp && goOn) ||
+       (out.verdict == SolverVerdict::CannotBeWon && !rules.naturalIsEveryMove))) {
+    if (deep && deep->CanGoOn()) {
+      deep->RaiseMaxBytes(limits.maxMemoryBytes);
+    } else {
+      deep.emplace(rules, budget, limits.maxMemoryBytes, root);
+    }
+    const int64_t before = deep->Nodes();
+    out.line.clear();
+    out.verdict = deep->Run(out.nodes - before, 0, 0, out.line);
+    out.nodes += deep->Nodes() - before;
+    out.byDepthFirst = true;
+  }
+  return out;
+}
+
+constexpr int kDepthFirstWaitsMs = 20;
+
+// The depth-first search on a thread of its own from the start, beside the looks, each in half
+// the memory; whichever decides first stops the other. Deals the looks' guesses lead astray and
+// lost deals get the depth-first search's whole time instead of what the looks leave, and wins
+// the looks find come as soon as before. When the looks end without a verdict, the depth-first
+// search goes on alone with all the memory.
+Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const SolverLimits& limits,
+                    std::size_t& peakBytes) {
+  SearchesBeside beside;
+  Budget deepBudget(limits, &beside);
+  DepthFirst deep(rules, deepBudget, limits.maxMemoryBytes / 2, root);
+  Outcome deepOut;
+  deepOut.byDepthFirst = true;
+  std::mutex lock;
+  std::condition_variable looksEnded;
+  bool looksOver = false;
+  std::thread deepThread([&] {
+    {
+      // Most deals the looks win within milliseconds: the depth-first search's start, its
+      // memory faulted in beside theirs, would only slow them down.
+      std::unique_lock hold(lock);
+      looksEnded.wait_for(hold, std::chrono::milliseconds(kDepthFirstWaitsMs),
+                          [&] { return looksOver; });
+    }
+    for (bool raised = false; !beside.decided; raised = true) {
+      deepOut.verdict = deep.Run(0, 0, 0, deepOut.line);
+      if (Decides(deepOut.verdict, true)) beside.decided = true;
+      if (deepOut.verdict != SolverVerdict::GaveUp || !deep.CanGoOn() || raised) break;
+      // Its keys filled its half of the memory: it goes on with all of it once the looks end.
+      std::unique_lock hold(lock);
+      looksEnded.wait(hold, [&] { return looksOver; });
+    }
+  });
+  Budget budget(limits, &beside);
+  Outcome looks = RunLooks(rules, root, limits, budget, nullptr);
+  const bool looksDecided = Decides(looks.verdict, rules.naturalIsEveryMove);
+  if (looksDecided) {
+    beside.decided = true;
+  } else {
+    deep.RaiseMaxBytes(limits.maxMemoryBytes);
+  }
+  {
+    std::lock_guard hold(lock);
+    looksOver = true;
+  }
+  looksEnded.notify_one();
+  deepThread.join();
+  peakBytes = budget.PeakBytes() + deepBudget.PeakBytes();
+  const int64_t nodes = looks.nodes + deep.Nodes();
+  Outcome out = looksDecided ? std::move(looks) : std::move(deepOut);
+  out.nodes = nodes;
+  return out;
+}
+
 }  // namespace
 
 SolverResult Solve(const Model& table, const SolverLimits& limits) {
@@ -231,90 +395,26 @@ SolverResult Solve(const Model& table, const SolverLimits& limits) {
   const SolverRules rules = ReadSolverRules(table);
   const CompactTable root = ReadCompactTable(table, rules);
   Budget budget(limits);
-  int64_t nodes = 0;
-  // The depth-first search, when a look started it: it keeps its keys while the looks search in
-  // their half of the memory, and goes on at the end with all of it.
-  std::optional<DepthFirst> deep;
-  bool deepDecided = false;
+  Outcome out;
+  std::size_t peakBytes = 0;
   if (budget.Check(0, 0) == SolverVerdict::Cancelled) {
-    result.verdict = SolverVerdict::Cancelled;
+    out.verdict = SolverVerdict::Cancelled;
+  } else if (limits.threads > 1 && std::thread::hardware_concurrency() > 1 &&
+             ScheduleHasDepthFirst(rules)) {
+    out = SolveBeside(rules, root, limits, peakBytes);
   } else {
-    const std::span<const Look> looks =
-        rules.foundations ? std::span<const Look>(kLooks) : kLooksWithoutFoundations;
-    const std::size_t half = limits.maxMemoryBytes / 2;
-    // The first look's tables, kept while the others search when one of them goes on from it.
-    // Freed before the depth-first search goes on, which then has all the memory.
-    const bool keepFirst = std::any_of(looks.begin(), looks.end(), [](const Look& l) {
-      return l.kind == Look::Kind::kGoesOnFromFirst;
-    });
-    BestFirstMemory firstMemory(half);
-    std::optional<BestFirst> first;
-    std::optional<BestFirstMemory> memory;
-    // A look whose weights differ from an earlier one's only where the game has nothing to weigh
-    // would search the same tables again.
-    std::vector<PromiseWeights> searched;
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-      const Look& look = looks[i];
-      if (look.kind == Look::Kind::kDepthFirst && !rules.foundations && !rules.pyramidPairs) {
-        continue;
-      }
-      if (look.kind == Look::Kind::kBestFirst) {
-        const PromiseWeights weights = WeightsThatMatter(root, rules, look.weights);
-        if (std::find(searched.begin(), searched.end(), weights) != searched.end()) continue;
-        searched.push_back(weights);
-      }
-      result.line.clear();
-      const std::size_t deepBytes = deep ? deep->Bytes() : 0;
-      if (look.kind == Look::Kind::kDepthFirst) {
-        deep.emplace(rules, budget, half, root);
-        result.verdict = deep->Run(nodes, look.maxNodes, first ? first->Bytes() : 0, result.line);
-        nodes += deep->Nodes();
-        deepDecided = result.verdict != SolverVerdict::GaveUp;
-      } else if (look.kind == Look::Kind::kGoesOnFromFirst) {
-        memory.reset();
-        const int64_t before = first->Nodes();
-        result.verdict = first->Run(nodes - before, look.maxNodes, deepBytes, result.line);
-        nodes += first->Nodes() - before;
-      } else if (i == 0 && keepFirst) {
-        first.emplace(rules, budget, firstMemory, look, root);
-        result.verdict = first->Run(nodes, look.maxNodes, deepBytes, result.line);
-        nodes += first->Nodes();
-      } else {
-        const std::size_t held = first ? first->Bytes() : 0;
-        if (!memory) memory.emplace(half - std::min(half, held));
-        BestFirst best(rules, budget, *memory, look, root);
-        result.verdict = best.Run(nodes, look.maxNodes, held + deepBytes, result.line);
-        nodes += best.Nodes();
-      }
-      if (result.verdict != SolverVerdict::GaveUp ||
-          budget.Check(nodes, 0) != SolverVerdict::Winnable) {
-        break;
-      }
-    }
+    out = SolveInTurn(rules, root, limits, budget);
+    peakBytes = budget.PeakBytes();
   }
-  // The natural moves do not win, or their tables filled the memory: every move, keeping keys
-  // alone, decides.
-  const bool goOn = budget.Check(nodes, 0) == SolverVerdict::Winnable;
-  if (!deepDecided &&
-      ((result.verdict == SolverVerdict::GaveUp && goOn) ||
-       (result.verdict == SolverVerdict::CannotBeWon && !rules.naturalIsEveryMove))) {
-    if (deep && deep->CanGoOn()) {
-      deep->SetMaxBytes(limits.maxMemoryBytes);
-    } else {
-      deep.emplace(rules, budget, limits.maxMemoryBytes, root);
-    }
-    const int64_t before = deep->Nodes();
-    result.line.clear();
-    result.verdict = deep->Run(nodes - before, 0, 0, result.line);
-    nodes += deep->Nodes() - before;
-  }
+  result.verdict = out.verdict;
+  result.line = std::move(out.line);
   // A line counts only when the engine, playing it, wins.
   if (result.verdict == SolverVerdict::Winnable && !LineWins(table, result.line)) {
     result.verdict = SolverVerdict::GaveUp;
   }
   if (result.verdict != SolverVerdict::Winnable) result.line.clear();
-  result.nodes = nodes;
-  result.peakMemoryBytes = budget.PeakBytes();
+  result.nodes = out.nodes;
+  result.peakMemoryBytes = peakBytes;
   result.seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return result;

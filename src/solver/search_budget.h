@@ -9,19 +9,35 @@
 
 #include "solver/solver.h"
 
+// What searches running side by side on one table share: the tables they searched between
+// them, which the caller's limit counts, and whether one of them has decided, which stops the
+// others.
+struct SearchesBeside {
+  std::atomic<int64_t> nodes{0};
+  std::atomic<bool> decided{false};
+};
+
 class Budget {
  public:
-  explicit Budget(const SolverLimits& limits)
-      : limits_(limits), started_(std::chrono::steady_clock::now()) {}
+  explicit Budget(const SolverLimits& limits, SearchesBeside* beside = nullptr)
+      : limits_(limits), beside_(beside), started_(std::chrono::steady_clock::now()) {}
 
-  // Winnable stands for "go on".
+  // Winnable stands for "go on"; Cancelled also when a search beside this one has decided.
+  // nodes: the tables this search has counted so far.
   SolverVerdict Check(int64_t nodes, std::size_t bytes) {
     peakBytes_ = std::max(peakBytes_, bytes);
     if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) {
       return SolverVerdict::Cancelled;
     }
+    int64_t together = nodes;
+    if (beside_ != nullptr) {
+      if (beside_->decided.load(std::memory_order_relaxed)) return SolverVerdict::Cancelled;
+      together =
+          beside_->nodes.fetch_add(nodes - counted_, std::memory_order_relaxed) + nodes - counted_;
+      counted_ = nodes;
+    }
     if (bytes > limits_.maxMemoryBytes) return SolverVerdict::GaveUp;
-    if (limits_.maxNodes > 0 && nodes >= limits_.maxNodes) return SolverVerdict::GaveUp;
+    if (limits_.maxNodes > 0 && together >= limits_.maxNodes) return SolverVerdict::GaveUp;
     if (limits_.timeLimitMs > 0 && ++checks_ % 4 == 0) {
       const auto spent = std::chrono::steady_clock::now() - started_;
       if (spent >= std::chrono::milliseconds(limits_.timeLimitMs)) return SolverVerdict::GaveUp;
@@ -33,7 +49,9 @@ class Budget {
 
  private:
   const SolverLimits& limits_;
+  SearchesBeside* beside_;
   std::chrono::steady_clock::time_point started_;
   std::size_t peakBytes_ = 0;
+  int64_t counted_ = 0;  // of this search's tables, what the searches beside have been told
   int64_t checks_ = 0;
 };

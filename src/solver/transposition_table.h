@@ -34,6 +34,13 @@ class TranspositionTable {
     }
   }
 
+  // Whether Add can take one more new key without answering Full.
+  bool HasRoom() const {
+    if (slots_.empty()) return CanGrow();
+    return (used_ + 1) * 4 <= slots_.size() * 3 || CanGrow() ||
+           (used_ + 1) * 16 <= slots_.size() * 15;
+  }
+
   // Asks the memory for the key's slot ahead of an Add or Contains.
   void Prefetch(const TableKey& key) const {
     if (!slots_.empty()) __builtin_prefetch(&slots_[key.a & (slots_.size() - 1)]);
@@ -63,10 +70,15 @@ class TranspositionTable {
   std::size_t Size() const { return used_; }
 
  private:
+  std::size_t NextSize() const {
+    return slots_.empty() ? (std::size_t{1} << 16) : slots_.size() * 2;
+  }
+  // The old slots stay until the new ones are filled.
+  bool CanGrow() const { return (NextSize() + slots_.size()) * sizeof(TableKey) <= maxBytes_; }
+
   bool Grow() {
-    const std::size_t next = slots_.empty() ? (std::size_t{1} << 16) : slots_.size() * 2;
-    // The old slots stay until the new ones are filled.
-    if ((next + slots_.size()) * sizeof(TableKey) > maxBytes_) return false;
+    if (!CanGrow()) return false;
+    const std::size_t next = NextSize();
     // The new slots go into the spare buffer when it is large enough; the old ones become it.
     Slots old;
     old.swap(spare_);

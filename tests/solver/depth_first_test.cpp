@@ -61,4 +61,25 @@ TEST(DepthFirst, GoesOnWhereItStopped) {
   }
 }
 
+// Its keys filling the memory it was given stop it between tables too, as the search that runs
+// beside the looks is stopped before they end and hand it their memory.
+TEST(DepthFirst, GoesOnWhenGivenMoreMemory) {
+  const Model table = FreshDeal(kSol, 1, 19);  // won after some 100,000 tables
+  const Outcome once = RunInSlices(table, 0);
+  ASSERT_EQ(once.verdict, SolverVerdict::Winnable);
+  const SolverRules rules = ReadSolverRules(table);
+  const SolverLimits limits;
+  Budget budget(limits);
+  // Room for the smallest table of keys alone: 65,536 slots.
+  DepthFirst search(rules, budget, std::size_t{2} << 20, ReadCompactTable(table, rules));
+  std::vector<SolverMove> line;
+  ASSERT_EQ(search.Run(0, 0, 0, line), SolverVerdict::GaveUp);
+  ASSERT_TRUE(search.CanGoOn());
+  EXPECT_LT(search.Nodes(), once.nodes);
+  search.RaiseMaxBytes(limits.maxMemoryBytes);
+  EXPECT_EQ(search.Run(0, 0, 0, line), SolverVerdict::Winnable);
+  EXPECT_EQ(line, once.line);
+  EXPECT_EQ(search.Nodes(), once.nodes);
+}
+
 }  // namespace

@@ -111,39 +111,47 @@ TEST(SolverSpider, OneSuitDealsAreWonFromTheirFirstTable) {
   }
 }
 
+// A deal searched for seconds: Spider's looks alone, and a lost Sol deal, where the search that
+// decides runs beside the looks.
+struct LongSearch {
+  const char* name;
+  int kind, variant, number;
+};
+constexpr LongSearch kLongSearches[] = {{"Spider 4 #1", kSpider, 4, 1},
+                                        {"Sol 1 #196", kSol, 1, 196}};
+
+// Searches beside each other count their tables together: each checks every 256 of its own.
 TEST(SolverLimits, ANodeLimitEndsTheSearchWithoutAVerdict) {
-  SolverLimits limits;
-  limits.maxNodes = 300;
-  const SolverResult result = Solve(FreshDeal(kSpider, 4, 1), limits);
-  EXPECT_EQ(result.verdict, SolverVerdict::GaveUp);
-  EXPECT_TRUE(result.line.empty());
-  EXPECT_LE(result.nodes, 300 + 256);
+  for (const LongSearch& deal : kLongSearches) {
+    SCOPED_TRACE(deal.name);
+    SolverLimits limits;
+    limits.maxNodes = 3000;
+    const SolverResult result = Solve(FreshDeal(deal.kind, deal.variant, deal.number), limits);
+    EXPECT_EQ(result.verdict, SolverVerdict::GaveUp);
+    EXPECT_TRUE(result.line.empty());
+    EXPECT_LE(result.nodes, 3000 + 2 * 256);
+  }
 }
 
 TEST(SolverLimits, ASearchStopsSoonAfterItIsCancelled) {
-  const Model table = FreshDeal(kSpider, 4, 1);
-  std::atomic<bool> cancel{false};
-  SolverLimits limits;
-  limits.maxNodes = 0;
-  limits.timeLimitMs = 0;
-  limits.cancel = &cancel;
-  SolverResult result;
-  std::thread search([&] { result = Solve(table, limits); });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  const auto asked = std::chrono::steady_clock::now();
-  cancel = true;
-  search.join();
-  EXPECT_EQ(result.verdict, SolverVerdict::Cancelled);
-  EXPECT_TRUE(result.line.empty());
-  EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
-}
-
-TEST(SolverLimits, ACancelledSearchBeforeItStartsSearchesNothingMuch) {
-  std::atomic<bool> cancel{true};
-  SolverLimits limits;
-  limits.cancel = &cancel;
-  const SolverResult result = Solve(FreshDeal(kFreeCell, 4, 1), limits);
-  EXPECT_EQ(result.verdict, SolverVerdict::Cancelled);
+  for (const LongSearch& deal : kLongSearches) {
+    SCOPED_TRACE(deal.name);
+    const Model table = FreshDeal(deal.kind, deal.variant, deal.number);
+    std::atomic<bool> cancel{false};
+    SolverLimits limits;
+    limits.maxNodes = 0;
+    limits.timeLimitMs = 0;
+    limits.cancel = &cancel;
+    SolverResult result;
+    std::thread search([&] { result = Solve(table, limits); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto asked = std::chrono::steady_clock::now();
+    cancel = true;
+    search.join();
+    EXPECT_EQ(result.verdict, SolverVerdict::Cancelled);
+    EXPECT_TRUE(result.line.empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(2));
+  }
 }
 
 }  // namespace

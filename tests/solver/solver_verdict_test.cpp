@@ -78,6 +78,8 @@ std::vector<SmallCase> SmallCases() {
   return cases;
 }
 
+// Both with the searches taking turns on one thread and with the search that decides on a thread
+// of its own.
 TEST(SolverVerdict, AgreesWithEveryLineSearchedOnSmallTables) {
   int won = 0;
   int lost = 0;
@@ -85,15 +87,19 @@ TEST(SolverVerdict, AgreesWithEveryLineSearchedOnSmallTables) {
     SCOPED_TRACE(c.name);
     const std::optional<bool> truth = exhaustive::CanBeWon(c.table);
     ASSERT_TRUE(truth.has_value()) << "the table is too large for the plain search";
-    const SolverResult result = Solve(c.table);
-    if (*truth) {
-      ++won;
-      ASSERT_EQ(result.verdict, SolverVerdict::Winnable);
-      EXPECT_TRUE(LineWins(c.table, result.line));
-    } else {
-      ++lost;
-      EXPECT_EQ(result.verdict, SolverVerdict::CannotBeWon);
-      EXPECT_TRUE(result.line.empty());
+    *truth ? ++won : ++lost;
+    for (int threads : {1, 2}) {
+      SCOPED_TRACE(threads);
+      SolverLimits limits;
+      limits.threads = threads;
+      const SolverResult result = Solve(c.table, limits);
+      if (*truth) {
+        ASSERT_EQ(result.verdict, SolverVerdict::Winnable);
+        EXPECT_TRUE(LineWins(c.table, result.line));
+      } else {
+        EXPECT_EQ(result.verdict, SolverVerdict::CannotBeWon);
+        EXPECT_TRUE(result.line.empty());
+      }
     }
   }
   // Both answers are asked for.
