@@ -380,7 +380,10 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   }
   looksEnded.notify_one();
   deepThread.join();
-  peakBytes = budget.PeakBytes() + deepBudget.PeakBytes();
+  // While the looks ran the depth-first search had at most its half; after them, all of it alone.
+  const std::size_t half = limits.maxMemoryBytes / 2;
+  peakBytes =
+      std::max(budget.PeakBytes() + std::min(deepBudget.PeakBytes(), half), deepBudget.PeakBytes());
   const int64_t nodes = looks.nodes + deep.Nodes();
   Outcome out = looksDecided ? std::move(looks) : std::move(deepOut);
   out.nodes = nodes;

@@ -70,6 +70,9 @@ void SolverPanel::start() {
     SolverLimits limits;
     limits.timeLimitMs = kWindowTimeLimitMs;
     limits.maxMemoryBytes = kWindowMemoryBytes;
+    // The search that decides gets a thread of its own only where a core stays free for the
+    // window's: a drag or a slide never waits for the solver.
+    limits.threads = std::thread::hardware_concurrency() > 2 ? 2 : 1;
     limits.cancel = &own->cancel;
     SolverResult result = Solve(*table, limits);
     own->done = true;
