@@ -1,8 +1,9 @@
 // The search. First best first over the natural moves (stock_cycle.h): the most promising table
 // met so far is taken next, which finds winning lines fast. Its tables are kept whole, so when half
 // the memory is spent, or when the natural moves cannot win, the depth-first search over every
-// legal move (depth_first.h) decides. A short slice of that search runs early, between the
-// best-first looks, and it goes on from there at the end. Both searches take a foundation move
+// legal move (depth_first.h) decides. Where the game has it, that search runs on a thread of its
+// own beside the looks from the start; on one thread, a short slice of it runs early, between the
+// looks, and it goes on from there at the end. Both searches take a foundation move
 // that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a card
 // that can never leave its pile (stuck_card.h) and meet every table once (by key).
 #include <algorithm>
