@@ -154,4 +154,12 @@ TEST(SolverLimits, ASearchStopsSoonAfterItIsCancelled) {
   }
 }
 
+TEST(SolverLimits, ACancelledSearchBeforeItStartsSearchesNothingMuch) {
+  std::atomic<bool> cancel{true};
+  SolverLimits limits;
+  limits.cancel = &cancel;
+  const SolverResult result = Solve(FreshDeal(kFreeCell, 4, 1), limits);
+  EXPECT_EQ(result.verdict, SolverVerdict::Cancelled);
+}
+
 }  // namespace
