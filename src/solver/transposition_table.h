@@ -17,11 +17,7 @@ class TranspositionTable {
 
   // Adds the key; Full when it would take more memory than allowed.
   Insert Add(const TableKey& key) {
-    if (slots_.empty() || (used_ + 1) * 4 > slots_.size() * 3) {
-      if (!Grow()) {
-        if (slots_.empty() || (used_ + 1) * 16 > slots_.size() * 15) return Insert::Full;
-      }
-    }
+    if (WantsToGrow() && !Grow() && !FitsWithoutGrowing()) return Insert::Full;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = key.a & mask;; i = (i + 1) & mask) {
       TableKey& slot = slots_[i];
@@ -35,11 +31,7 @@ class TranspositionTable {
   }
 
   // Whether Add can take one more new key without answering Full.
-  bool HasRoom() const {
-    if (slots_.empty()) return CanGrow();
-    return (used_ + 1) * 4 <= slots_.size() * 3 || CanGrow() ||
-           (used_ + 1) * 16 <= slots_.size() * 15;
-  }
+  bool HasRoom() const { return !WantsToGrow() || CanGrow() || FitsWithoutGrowing(); }
 
   // Asks the memory for the key's slot ahead of an Add or Contains.
   void Prefetch(const TableKey& key) const {
@@ -70,6 +62,13 @@ class TranspositionTable {
   std::size_t Size() const { return used_; }
 
  private:
+  // Past three quarters full the table grows; where memory does not allow it, it fills on up to
+  // fifteen sixteenths.
+  bool WantsToGrow() const { return slots_.empty() || (used_ + 1) * 4 > slots_.size() * 3; }
+  bool FitsWithoutGrowing() const {
+    return !slots_.empty() && (used_ + 1) * 16 <= slots_.size() * 15;
+  }
+
   std::size_t NextSize() const {
     return slots_.empty() ? (std::size_t{1} << 16) : slots_.size() * 2;
   }
