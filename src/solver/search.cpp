@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "solver/beam_search.h"
 #include "solver/bucket_queue.h"
 #include "solver/compact_table.h"
 #include "solver/depth_first.h"
@@ -32,24 +33,36 @@ namespace {
 
 // A look: best first, with the weights of its guess, for at most maxNodes tables (0: as many as
 // half the memory holds, up to kMostTables kept); best first going on where the first look stopped,
-// with its weights, instead of searching its tables again; or depth first over every move, which
-// goes on at the end where it stopped.
+// with its weights, for at most maxNodes more, instead of searching its tables again; a beam of
+// `width` tables a depth (beam_search.h); or depth first over every move, which goes on at the end
+// where it stopped.
 struct Look {
-  enum class Kind : uint8_t { kBestFirst, kGoesOnFromFirst, kDepthFirst };
+  enum class Kind : uint8_t { kBestFirst, kGoesOnFromFirst, kDepthFirst, kBeam };
   PromiseWeights weights;
   int64_t maxNodes = 0;
   Kind kind = Kind::kBestFirst;
+  std::size_t width = 0;
 };
 
+constexpr int64_t kFirstGlance = 20'000;
 constexpr int64_t kShortLook = 200'000;
 constexpr int64_t kDepthFirstProbe = 20'000;
-// Three short looks with different weights for empty columns first: a deal one of them finds
-// hard another often wins at once. Between the first two, a short depth-first one: some deals the
-// guesses lead astray for millions of tables fall to it in a few thousand. Then the first goes on
-// as the long one.
+// The first look's first few thousand tables win most deals in milliseconds. Where its guess
+// stays flat for long, a narrow beam reaches the end of the line sooner (Four 2: half the deals
+// are won within 100 ms instead of 38 %), so it comes next, and then the first look goes on.
+// Between that and two short looks with other weights for empty columns (a deal one of them finds
+// hard another often wins at once), a short depth-first one, since some deals the guesses lead
+// astray for millions of tables fall to it in a few thousand, and a wider beam. Then the first
+// goes on as the long one.
 constexpr Look kLooks[] = {
-    {{.emptyPile = 30}, kShortLook},       {{}, kDepthFirstProbe, Look::Kind::kDepthFirst},
-    {{.emptyPile = 60}, kShortLook},       {{.emptyPile = 90}, kShortLook},
+    {{.emptyPile = 30}, kFirstGlance},
+    {{.emptyPile = 30}, 0, Look::Kind::kBeam, 100},
+    {{.emptyPile = 30}, 0, Look::Kind::kBeam, 300},
+    {{}, kShortLook - kFirstGlance, Look::Kind::kGoesOnFromFirst},
+    {{}, kDepthFirstProbe, Look::Kind::kDepthFirst},
+    {{.emptyPile = 30}, 0, Look::Kind::kBeam, 1'000},
+    {{.emptyPile = 60}, kShortLook},
+    {{.emptyPile = 90}, kShortLook},
     {{}, 0, Look::Kind::kGoesOnFromFirst},
 };
 
@@ -262,6 +275,13 @@ Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const Solve
   BestFirstMemory firstMemory(half);
   std::optional<BestFirst> first;
   std::optional<BestFirstMemory> memory;
+  // The other looks' memory, made at the first of them with what the first look leaves of the
+  // half; what the first holds is returned.
+  const auto holdOthers = [&] {
+    const std::size_t held = first ? first->Bytes() : 0;
+    if (!memory) memory.emplace(half - std::min(half, held));
+    return held;
+  };
   // A look whose weights differ from an earlier one's only where the game has nothing to weigh
   // would search the same tables again.
   std::vector<PromiseWeights> searched;
@@ -282,18 +302,22 @@ Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const Solve
       deep->emplace(rules, budget, half, root);
       out.verdict = (*deep)->Run(out.nodes, look.maxNodes, first ? first->Bytes() : 0, out.line);
       out.nodes += (*deep)->Nodes();
+    } else if (look.kind == Look::Kind::kBeam) {
+      const std::size_t held = holdOthers();
+      BeamSearch beam(rules, budget, memory->seen, memory->nodes, memory->maxBytes);
+      out.verdict = beam.Run(root, look.width, look.weights, out.nodes, held + deepBytes, out.line);
+      out.nodes += beam.Nodes();
     } else if (look.kind == Look::Kind::kGoesOnFromFirst) {
       memory.reset();
       const int64_t before = first->Nodes();
       out.verdict = first->Run(out.nodes - before, look.maxNodes, deepBytes, out.line);
       out.nodes += first->Nodes() - before;
-    } else if (i == 0 && keepFirst) {
+    } else if (!first && keepFirst) {
       first.emplace(rules, budget, firstMemory, look, root);
       out.verdict = first->Run(out.nodes, look.maxNodes, deepBytes, out.line);
       out.nodes += first->Nodes();
     } else {
-      const std::size_t held = first ? first->Bytes() : 0;
-      if (!memory) memory.emplace(half - std::min(half, held));
+      const std::size_t held = holdOthers();
       BestFirst best(rules, budget, *memory, look, root);
       out.verdict = best.Run(out.nodes, look.maxNodes, held + deepBytes, out.line);
       out.nodes += best.Nodes();
