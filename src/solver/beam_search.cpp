@@ -42,11 +42,8 @@ SolverVerdict BeamSearch::Run(const CompactTable& root, std::size_t width,
         after = table;
         ApplyPlay(after, rules_, play);
         if (CompactIsWon(after, rules_)) {
-          std::vector<Play> plays{play};
-          for (uint32_t n = at; kept_.Parent(n) != PackedTables::kNoParent; n = kept_.Parent(n)) {
-            plays.push_back(kept_.PlayOf(n));
-          }
-          std::reverse(plays.begin(), plays.end());
+          std::vector<Play> plays = kept_.PlaysTo(at);
+          plays.push_back(play);
           ExpandLine(root, rules_, plays, line);
           return SolverVerdict::Winnable;
         }

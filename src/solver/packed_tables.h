@@ -62,6 +62,14 @@ class PackedTables {
     return play;
   }
 
+  // The plays that led from the first table to table i, the first play first.
+  std::vector<Play> PlaysTo(uint32_t i) const {
+    std::vector<Play> plays;
+    for (uint32_t n = i; Parent(n) != kNoParent; n = Parent(n)) plays.push_back(PlayOf(n));
+    std::reverse(plays.begin(), plays.end());
+    return plays;
+  }
+
  private:
   static constexpr std::size_t kHead = sizeof(uint32_t) + sizeof(Play);
   std::size_t piles_ = 0;

@@ -181,11 +181,8 @@ class BestFirst {
           if (Bytes() > maxBytes_) return SolverVerdict::GaveUp;
         }
         if (i == winning) {
-          std::vector<Play> plays{play};
-          for (uint32_t n = at; nodes_.Parent(n) != PackedTables::kNoParent; n = nodes_.Parent(n)) {
-            plays.push_back(nodes_.PlayOf(n));
-          }
-          std::reverse(plays.begin(), plays.end());
+          std::vector<Play> plays = nodes_.PlaysTo(at);
+          plays.push_back(play);
           ExpandLine(root_, rules_, plays, line);
           return SolverVerdict::Winnable;
         }
