@@ -1,11 +1,13 @@
-// The search. First best first over the natural moves (stock_cycle.h): the most promising table
-// met so far is taken next, which finds winning lines fast. Its tables are kept whole, so when half
-// the memory is spent, or when the natural moves cannot win, the depth-first search over every
-// legal move (depth_first.h) decides. Where the game has it, that search runs on a thread of its
-// own beside the looks from the start; on one thread, a short slice of it runs early, between the
-// looks, and it goes on from there at the end. Both searches take a foundation move
-// that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a card
-// that can never leave its pile (stuck_card.h) and meet every table once (by key).
+// The search. First looks over the natural moves (stock_cycle.h) for a win: best first, where the
+// most promising table met so far is taken next, which finds winning lines fast, and in games with
+// foundations beams, which keep only the best tables of each depth and go deep fast
+// (beam_search.h). Their tables are kept whole, so when half the memory is spent, or when the
+// natural moves cannot win, the depth-first search over every legal move (depth_first.h) decides.
+// Where the game has it, that search runs on a thread of its own beside the looks from the start;
+// on one thread, a short slice of it runs early, between the looks, and it goes on from there at
+// the end. All of them take a foundation move that cannot hurt alone, play the cards a cycling
+// stock offers at once, drop a table with a card that can never leave its pile (stuck_card.h) and
+// meet every table once (by key).
 #include <algorithm>
 #include <bit>
 #include <chrono>
