@@ -1,15 +1,12 @@
 #include "solver/beam_search.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "solver/stock_cycle.h"
 #include "solver/stuck_card.h"
 
 std::size_t BeamSearch::Bytes() const {
-  const std::size_t kept = kept_.Size();
-  return seen_.Bytes() + (kept == 0 ? 0 : std::bit_ceil(kept)) * kept_.Stride() +
-         candidates_.capacity() * sizeof(Candidate) +
+  return seen_.Bytes() + kept_.GrownBytes() + candidates_.capacity() * sizeof(Candidate) +
          (depth_.capacity() + next_.capacity()) * sizeof(uint32_t);
 }
 
@@ -69,8 +66,7 @@ SolverVerdict BeamSearch::Run(const CompactTable& root, std::size_t width,
           break;
       }
       // The kept tables grow by doubling: count what they would take before they do.
-      const std::size_t kept = kept_.Size();
-      if (kept == std::bit_ceil(kept) && Bytes() + kept * kept_.Stride() > maxBytes_) {
+      if (kept_.DoublesOnNextPush() && Bytes() + kept_.GrownBytes() > maxBytes_) {
         return SolverVerdict::GaveUp;
       }
       kept_.Read(c.parent, table);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -30,6 +31,15 @@ class PackedTables {
   std::size_t Size() const { return bytes_.size() / stride_; }
   // The bytes one table takes.
   std::size_t Stride() const { return stride_; }
+
+  // What the tables take counted as if the store had grown by doubling from nothing, as it does
+  // (the memory it kept from an earlier search is not counted), and whether the next Push doubles
+  // it, adding as much again.
+  std::size_t GrownBytes() const {
+    const std::size_t size = Size();
+    return (size == 0 ? 0 : std::bit_ceil(size)) * stride_;
+  }
+  bool DoublesOnNextPush() const { return GrownBytes() == bytes_.size(); }
 
   void Push(const CompactTable& t, uint32_t parent, const Play& play) {
     const std::size_t at = bytes_.size();

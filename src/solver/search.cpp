@@ -9,7 +9,6 @@
 // stock offers at once, drop a table with a card that can never leave its pile (stuck_card.h) and
 // meet every table once (by key).
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -111,9 +110,6 @@ struct BestFirstMemory {
   PackedTables nodes;
 };
 
-// The capacity the node list would have had, grown by doubling from nothing as it is.
-std::size_t GrownCapacity(std::size_t size) { return size == 0 ? 0 : std::bit_ceil(size); }
-
 class BestFirst {
  public:
   BestFirst(const SolverRules& rules, Budget& budget, BestFirstMemory& memory, const Look& look,
@@ -202,8 +198,7 @@ class BestFirst {
         // The tables grow by doubling: count what they would take before they do.
         const std::size_t stored = nodes_.Size();
         if (stored == kMostTables ||
-            (stored == GrownCapacity(stored) &&
-             Bytes() + GrownCapacity(stored) * nodes_.Stride() > maxBytes_)) {
+            (nodes_.DoublesOnNextPush() && Bytes() + nodes_.GrownBytes() > maxBytes_)) {
           return SolverVerdict::GaveUp;
         }
         nodes_.Push(table, at, play);
@@ -213,9 +208,7 @@ class BestFirst {
     return SolverVerdict::CannotBeWon;
   }
 
-  std::size_t Bytes() const {
-    return seen_.Bytes() + GrownCapacity(nodes_.Size()) * nodes_.Stride() + open_.Bytes();
-  }
+  std::size_t Bytes() const { return seen_.Bytes() + nodes_.GrownBytes() + open_.Bytes(); }
 
   int64_t Nodes() const { return searched_; }
 
