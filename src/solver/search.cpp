@@ -277,8 +277,7 @@ Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const Solve
   // A look whose weights differ from an earlier one's only where the game has nothing to weigh
   // would search the same tables again.
   std::vector<PromiseWeights> searched;
-  for (std::size_t i = 0; i < looks.size(); ++i) {
-    const Look& look = looks[i];
+  for (const Look& look : looks) {
     if (look.kind == Look::Kind::kDepthFirst &&
         (deep == nullptr || !ScheduleHasDepthFirst(rules))) {
       continue;
