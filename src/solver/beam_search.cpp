@@ -11,11 +11,12 @@ std::size_t BeamSearch::Bytes() const {
 }
 
 SolverVerdict BeamSearch::Run(const CompactTable& root, std::size_t width,
-                              const PromiseWeights& weights, int64_t nodesBefore,
+                              const PromiseWeights& weights, bool everyMove, int64_t nodesBefore,
                               std::size_t heldElsewhere, std::vector<SolverMove>& line) {
   if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
-  const MoveSet set =
-      rules_.foundationsKeepCards ? MoveSet::kNaturalAndTakeBacks : MoveSet::kNatural;
+  const MoveSet set = everyMove                     ? MoveSet::kEvery
+                      : rules_.foundationsKeepCards ? MoveSet::kNaturalAndTakeBacks
+                                                    : MoveSet::kNatural;
   seen_.Reset();
   kept_.Start(rules_, root);
   seen_.Add(KeyOf(root, rules_));

@@ -43,6 +43,8 @@ struct Look {
   int64_t maxNodes = 0;
   Kind kind = Kind::kBestFirst;
   std::size_t width = 0;
+  bool everyMove = false;  // a beam over every legal move, not only the natural ones; only
+                           // in games with a cycling stock
 };
 
 constexpr int64_t kFirstGlance = 20'000;
@@ -53,8 +55,12 @@ constexpr int64_t kDepthFirstProbe = 20'000;
 // are won within 100 ms instead of 38 %), so it comes next, and then the first look goes on.
 // Between that and two short looks with other weights for empty columns (a deal one of them finds
 // hard another often wins at once), a short depth-first one, since some deals the guesses lead
-// astray for millions of tables fall to it in a few thousand, and a wider beam. Then the first
-// goes on as the long one.
+// astray for millions of tables fall to it in a few thousand, and two wider beams, the second
+// over every legal move: a card moved off the card its run goes on with, or taken back from a
+// foundation, opens lines the natural moves miss. Only games with a cycling stock have that
+// one, where it won deals (Sol, Four): in FreeCell its time delayed the looks after it past deals
+// they win within a second (FreeCell 4 numbers 309 and 330). Then the first goes on as the long
+// one.
 constexpr Look kLooks[] = {
     {{.emptyPile = 30}, kFirstGlance},
     {{.emptyPile = 30}, 0, Look::Kind::kBeam, 100},
@@ -62,6 +68,7 @@ constexpr Look kLooks[] = {
     {{}, kShortLook - kFirstGlance, Look::Kind::kGoesOnFromFirst},
     {{}, kDepthFirstProbe, Look::Kind::kDepthFirst},
     {{.emptyPile = 30}, 0, Look::Kind::kBeam, 1'000},
+    {{.emptyPile = 30}, 0, Look::Kind::kBeam, 1'000, true},
     {{.emptyPile = 60}, kShortLook},
     {{.emptyPile = 90}, kShortLook},
     {{}, 0, Look::Kind::kGoesOnFromFirst},
@@ -282,6 +289,7 @@ Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const Solve
         (deep == nullptr || !ScheduleHasDepthFirst(rules))) {
       continue;
     }
+    if (look.everyMove && rules.cycleStock == 0) continue;
     if (look.kind == Look::Kind::kBestFirst) {
       const PromiseWeights weights = WeightsThatMatter(root, rules, look.weights);
       if (std::find(searched.begin(), searched.end(), weights) != searched.end()) continue;
@@ -296,7 +304,8 @@ Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const Solve
     } else if (look.kind == Look::Kind::kBeam) {
       const std::size_t held = holdOthers();
       BeamSearch beam(rules, budget, memory->seen, memory->nodes, memory->maxBytes);
-      out.verdict = beam.Run(root, look.width, look.weights, out.nodes, held + deepBytes, out.line);
+      out.verdict = beam.Run(root, look.width, look.weights, look.everyMove, out.nodes,
+                             held + deepBytes, out.line);
       out.nodes += beam.Nodes();
     } else if (look.kind == Look::Kind::kGoesOnFromFirst) {
       memory.reset();

@@ -19,7 +19,8 @@ struct BeamRun {
 
 constexpr std::size_t kRoomy = std::size_t{256} << 20;
 
-BeamRun RunBeam(const Model& table, std::size_t width, std::size_t maxBytes) {
+BeamRun RunBeam(const Model& table, std::size_t width, std::size_t maxBytes,
+                bool everyMove = false) {
   const SolverRules rules = ReadSolverRules(table);
   const SolverLimits limits;
   Budget budget(limits);
@@ -28,20 +29,22 @@ BeamRun RunBeam(const Model& table, std::size_t width, std::size_t maxBytes) {
   PackedTables kept;
   BeamSearch beam(rules, budget, seen, kept, maxBytes);
   BeamRun out;
-  out.verdict = beam.Run(ReadCompactTable(table, rules), width, {}, 0, 0, out.line);
+  out.verdict = beam.Run(ReadCompactTable(table, rules), width, {}, everyMove, 0, 0, out.line);
   return out;
 }
 
 TEST(BeamSearch, WinsWithLinesTheEnginePlaysToAWin) {
   // Deals best first leaves undecided after millions of tables; the beam wins each in a few
-  // hundred thousand.
+  // hundred thousand, the last, at this width, only over every legal move.
   const struct {
     int32_t kind, variant, number;
-  } kDeals[] = {{kFour, 2, 42}, {kGrape, 1, 101}, {kSol, 1, 74}};
+    bool everyMove;
+  } kDeals[] = {
+      {kFour, 2, 42, false}, {kGrape, 1, 101, false}, {kSol, 1, 74, false}, {kSol, 1, 79, true}};
   for (const auto& deal : kDeals) {
     SCOPED_TRACE(testing::Message() << deal.kind << " " << deal.variant << " " << deal.number);
     const Model table = FreshDeal(deal.kind, deal.variant, deal.number);
-    const BeamRun run = RunBeam(table, 1000, kRoomy);
+    const BeamRun run = RunBeam(table, 1000, kRoomy, deal.everyMove);
     ASSERT_EQ(run.verdict, SolverVerdict::Winnable);
     EXPECT_TRUE(LineWins(table, run.line));
   }
