@@ -595,8 +595,10 @@ uint16_t PileDescriptor(const CompactTable& t, const SolverRules& r, int p) {
 PromiseWeights WeightsThatMatter(const CompactTable& t, const SolverRules& r, PromiseWeights w) {
   bool emptyPiles = false;
   bool faceDown = false;
+  bool refillCards = false;
   for (int p = 0; p <= r.piles; ++p) {
     const SolverPile& rule = r.pile[p];
+    refillCards |= rule.dealLink < 0 && t.Count(p) > 0;
     if (rule.foundation || rule.dealLink != 0) continue;
     emptyPiles |= p > 0 && rule.emptyRanks != 0 && rule.capacity > 1;
     // Cards only turn face down onto a stock: those of the Reserve are laid on the piles as
@@ -606,6 +608,10 @@ PromiseWeights WeightsThatMatter(const CompactTable& t, const SolverRules& r, Pr
   if (!emptyPiles) w.emptyPile = 0;
   if (!faceDown) w.faceDown = 0;
   if (t.Count(0) == 0) w.reserveCard = 0;
+  if (!refillCards) {
+    w.refillStockCard = 0;
+    w.buriedInRefillStock = 0;
+  }
   return w;
 }
 
@@ -641,6 +647,15 @@ int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w
     // waste is gone. Cards parked where they may stay, as in Pyramid 13's cell, still weigh.
     const bool outOfPlay = ((r.clearMask >> p) & 1) == 0 && (rule.dealLink != 0 || rule.topOnly);
     if (!outOfPlay) score -= 100 * n;  // every card still to go home or off the table
+    if (rule.dealLink < 0) {
+      // A stock dealing onto empty piles (Four's reserve) gives up its cards one at a time, only
+      // as the tableau empties: getting them out is the game, and a card wanted home that lies
+      // deep in it costs for every card above it.
+      score -= w.refillStockCard * n;
+      for (int j = 1; j < n; ++j) {
+        if (wanted.test(t.Slot(p, j) & ~kFaceDown)) score -= w.buriedInRefillStock * (n - j);
+      }
+    }
     if (rule.dealLink != 0) continue;  // a stock: its cards lie face down by rule
     if (n == 0) {
       if (rule.emptyRanks != 0) score += rule.capacity > 1 ? w.emptyPile : 30;

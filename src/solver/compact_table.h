@@ -136,12 +136,17 @@ struct PromiseWeights {
   int runBreak = 3;       // a card not on the card its run goes on with
   int buildBreak = 5;     // a card not on a card it could be built on
   int reserveCard = 150;  // a card still in the Reserve
+  // A card still in a stock that deals onto empty piles (Four's reserve), and in it, each card
+  // above one a foundation takes next.
+  int refillStockCard = 400;
+  int buriedInRefillStock = 160;
   bool operator==(const PromiseWeights&) const = default;
 };
 
 // The weights with those that can weigh nothing on any table the given one leads to set to 0: no
 // pile of the game holds more than one card and takes one when empty, no face-down card lies
-// outside a stock, or the Reserve is empty. Looks whose weights differ only there search alike.
+// outside a stock, the Reserve is empty, or every stock dealing onto empty piles is. Looks whose
+// weights differ only there search alike.
 PromiseWeights WeightsThatMatter(const CompactTable& t, const SolverRules& rules,
                                  PromiseWeights weights);
 
