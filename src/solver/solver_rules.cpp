@@ -138,13 +138,21 @@ SolverRules ReadSolverRules(const Model& m) {
       r.relation[c][t] = static_cast<uint8_t>(CardRelation(m, c, t));
     }
   }
-  // Cards of one rank that relate alike to every card play alike (two decks' twins, and the
-  // suits of a game that only counts ranks).
+  // Cards of one rank that relate alike to every card, in the relations some pile reads, play
+  // alike (two decks' twins, and the suits of a game that only counts ranks).
+  int32_t read = 0;
+  for (int p = 1; p < kPileTableSize; ++p) {
+    read |= m.PileRules[p].RunMask | m.PileRules[p].BuildMask;
+  }
+  const auto alikeAgainst = [&](int c, int d, int t) {
+    return ((r.relation[c][t] ^ r.relation[d][t]) & read) == 0 &&
+           ((r.relation[t][c] ^ r.relation[t][d]) & read) == 0;
+  };
   for (int c = 1; c <= kMaxCardId; ++c) {
     r.identity[c] = static_cast<uint8_t>(c);
     for (int d = 1; d < c; ++d) {
-      bool alike = r.rank[c] == r.rank[d] && r.relation[c] == r.relation[d];
-      for (int t = 1; t <= kMaxCardId && alike; ++t) alike = r.relation[t][c] == r.relation[t][d];
+      bool alike = r.rank[c] == r.rank[d];
+      for (int t = 1; t <= kMaxCardId && alike; ++t) alike = alikeAgainst(c, d, t);
       if (alike) {
         r.identity[c] = r.identity[d];
         break;

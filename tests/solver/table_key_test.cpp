@@ -62,6 +62,36 @@ TEST(TableKey, FourFoundationsAndTableauPilesSwappedShareAKey) {
   }
 }
 
+TEST(TableKey, CardsOfOneRankShareAKeyWhereNoPileReadsTheirSuits) {
+  // Pyramid 13 pairs cards by rank alone; Sol's foundations build in suit; in Pyramid 13 two ranks
+  // are not alike.
+  struct Case {
+    int32_t kind, variant;
+    bool sameRank, shared;
+  };
+  for (const Case& c : {Case{kPyramid13, 1, true, true}, Case{kSol, 1, true, false},
+                        Case{kPyramid13, 1, false, false}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.sameRank);
+    // Two face-up top cards over other cards, of one rank and two suits or of two ranks.
+    Model m;
+    int a = 0, b = 0;
+    for (int32_t number = 1; number <= 50 && b == 0; ++number) {
+      m = FreshDeal(c.kind, c.variant, number);
+      for (int p = 1; p <= m.PileCount && b == 0; ++p) {
+        for (int q = p + 1; q <= m.PileCount && b == 0; ++q) {
+          const int32_t x = TopOf(m, p), y = TopOf(m, q);
+          if (x <= 0 || y <= 0 || SuitOf(m, x) == SuitOf(m, y)) continue;
+          if ((RankOf(m, x) == RankOf(m, y)) == c.sameRank) a = p, b = q;
+        }
+      }
+    }
+    ASSERT_NE(b, 0);
+    Model swapped = m;
+    std::swap(swapped.Piles[a].Slot[CountOf(m, a)], swapped.Piles[b].Slot[CountOf(m, b)]);
+    EXPECT_EQ(KeyOfModel(m) == KeyOfModel(swapped), c.shared) << a << " " << b;
+  }
+}
+
 TEST(TableKey, TheStockTurnedByPressesSharesAKeyAndItsOrderDoesNot) {
   // Sol 3, Sol 1 and Grape hash their cards eight at a time; Sol Double, with twin cards, one at
   // a time.
