@@ -1,9 +1,11 @@
 #include "solver/compact_table.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <optional>
 
 #include "engine/piles.h"
 
@@ -393,18 +395,14 @@ bool IsSideways(const CompactTable& t, const SolverRules& r, const SolverMove& m
 
 namespace {
 
-// Whether the two cards of ranks x and pairSum - x on top of their piles are the last cards of
-// those ranks in play.
-bool OnlyPairOfTheirRanks(const CompactTable& t, const SolverRules& r, int x) {
-  int left = 0;
+// How many cards of each rank are still in play, out of the pairs' discard.
+std::array<int, 16> RanksInPlay(const CompactTable& t, const SolverRules& r) {
+  std::array<int, 16> count{};
   for (int p = 0; p <= r.piles; ++p) {
     if (p == r.pairDiscard) continue;
-    for (int i = t.start[p]; i < t.start[p + 1]; ++i) {
-      const int rank = RankOfCard(r, t.card[i]);
-      left += rank == x || rank == r.pairSum - x;
-    }
+    for (int i = t.start[p]; i < t.start[p + 1]; ++i) ++count[RankOfCard(r, t.card[i]) & 15];
   }
-  return left == 2;
+  return count;
 }
 
 }  // namespace
@@ -413,16 +411,16 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
                            const std::vector<SolverMove>& moves) {
   CardSet inPlay;
   bool inPlayKnown = false;
+  std::optional<std::array<int, 16>> ranksInPlay;
   for (const SolverMove& mv : moves) {
     if (mv.kind == SolverMove::Kind::Pair) {
       // A King leaves the table alone: it only ever covers or holds a place.
       const int x = RankOfCard(r, t.Top(mv.from));
       if (r.aloneRank != 0 && x == r.aloneRank) return &mv;
       // Two cards that only each other can take away: they too only cover or hold a place.
-      if (mv.from != mv.to && x + RankOfCard(r, t.Top(mv.to)) == r.pairSum &&
-          OnlyPairOfTheirRanks(t, r, x)) {
-        return &mv;
-      }
+      if (mv.from == mv.to || x + RankOfCard(r, t.Top(mv.to)) != r.pairSum) continue;
+      if (!ranksInPlay) ranksInPlay = RanksInPlay(t, r);
+      if ((*ranksInPlay)[x & 15] + (*ranksInPlay)[(r.pairSum - x) & 15] == 2) return &mv;
       continue;
     }
     if (mv.kind != SolverMove::Kind::Move || !r.pile[mv.to].foundation ||
@@ -550,7 +548,7 @@ TableKey Finished(const KeySum& sum) {
 
 }  // namespace
 
-KeyParts::KeyParts(const CompactTable& t, const SolverRules& r) : rules_(r) {
+KeyParts::KeyParts(const CompactTable& t, const SolverRules& r) : rules_(&r) {
   for (int p = 0; p <= r.piles; ++p) {
     part_[p] = PilePart(t, r, p);
     sum_.a += part_[p].a;
@@ -560,15 +558,34 @@ KeyParts::KeyParts(const CompactTable& t, const SolverRules& r) : rules_(r) {
 
 TableKey KeyParts::Key() const { return Finished(sum_); }
 
-TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed) const {
-  const SolverRules& r = rules_;
-  if (changed == kEveryPile) return KeyOf(after, r);
-  // The cycle's part is the stock's.
+uint64_t KeyParts::PartsChanged(uint64_t changed) const {
+  const SolverRules& r = *rules_;
   if (r.cycleStock != 0 && ((changed >> r.cycleWaste) & 1) != 0) {
     changed = (changed & ~(uint64_t{1} << r.cycleWaste)) | uint64_t{1} << r.cycleStock;
   }
+  return changed;
+}
+
+void KeyParts::Update(const CompactTable& after, uint64_t changed) {
+  const SolverRules& r = *rules_;
+  if (changed == kEveryPile) {
+    *this = KeyParts(after, r);
+    return;
+  }
+  for (changed = PartsChanged(changed); changed != 0; changed &= changed - 1) {
+    const int p = std::countr_zero(changed);
+    const KeySum h = PilePart(after, r, p);
+    sum_.a += h.a - part_[p].a;
+    sum_.b += h.b - part_[p].b;
+    part_[p] = h;
+  }
+}
+
+TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed) const {
+  const SolverRules& r = *rules_;
+  if (changed == kEveryPile) return KeyOf(after, r);
   KeySum sum = sum_;
-  for (; changed != 0; changed &= changed - 1) {
+  for (changed = PartsChanged(changed); changed != 0; changed &= changed - 1) {
     const int p = std::countr_zero(changed);
     const KeySum h = PilePart(after, r, p);
     sum.a += h.a - part_[p].a;

@@ -114,9 +114,14 @@ class KeyParts {
   TableKey Key() const;
   // The key of `after`, which a play that changed those piles made of the table.
   TableKey KeyAfter(const CompactTable& after, uint64_t changed) const;
+  // Becomes the parts of `after`, made so of the table they were.
+  void Update(const CompactTable& after, uint64_t changed);
 
  private:
-  const SolverRules& rules_;
+  // The piles whose parts a change of those piles changes: the cycle's part is its stock's.
+  uint64_t PartsChanged(uint64_t changed) const;
+
+  const SolverRules* rules_;
   std::array<KeySum, kSolverPiles> part_{};
   KeySum sum_;
 };

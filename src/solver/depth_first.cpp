@@ -20,7 +20,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
   if (!started_) {
     started_ = true;
     seen_.Add(KeyOf(root_, rules_));
-    if (!Expand(root_)) return SolverVerdict::GaveUp;
+    if (!Expand(root_, KeyParts(root_, rules_))) return SolverVerdict::GaveUp;
   }
   const int64_t stopAt = maxNodes > 0 ? nodes_ + maxNodes : INT64_MAX;
   while (!frames_.empty()) {
@@ -58,7 +58,10 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       case TranspositionTable::Insert::Added:
         break;
     }
-    if (!Expand(table, step.focus)) return SolverVerdict::GaveUp;
+    // The table's parts are its parent's with the piles the play changed worked out again.
+    KeyParts parts = frame.parts;
+    parts.Update(table, PilesChangedBy(rules_, play.move, play.presses > 0));
+    if (!Expand(table, parts, step.focus)) return SolverVerdict::GaveUp;
   }
   return SolverVerdict::CannotBeWon;
 }
@@ -76,7 +79,7 @@ std::size_t DepthFirst::Bytes() const {
 
 // Pushes a frame for the table with its moves, best first.
 // False, with nothing pushed, when the frame would take the stacks past the memory limit.
-bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
+bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, uint32_t focus) {
   SearchPlays(table, rules_, plays_, MoveSet::kEvery, moves_, focus);
   // The stacks grow by doubling: count what they would take before they do.
   const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
@@ -86,14 +89,12 @@ bool DepthFirst::Expand(const CompactTable& table, uint32_t focus) {
       seen_.Bytes() + grown(steps_.size(), steps_.capacity(), plays_.size()) * sizeof(Step) +
       grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
   if (bytesAfter > maxBytes_) return false;
-  Frame frame;
-  frame.table = table;
+  Frame frame{table, parts};
   frame.first = steps_.size();
   // The tables the plays lead to and their keys first, each key's slot asked for at once: the
   // keys are probed at random, and probes waiting on memory together wait less.
   const std::size_t count = plays_.size();
   after_.resize(count);
-  const KeyParts parts(table, rules_);
   for (std::size_t i = 0; i < count; ++i) {
     After& next = after_[i];
     next.table = table;

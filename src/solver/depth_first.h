@@ -54,12 +54,13 @@ class DepthFirst {
   // A table on the current line and its moves, best first.
   struct Frame {
     CompactTable table;
+    KeyParts parts;         // of the table: its plays' tables' keys, and its children's own parts
     std::size_t first = 0;  // its steps in the step stack: [first, end)
     std::size_t end = 0;
     std::size_t next = 0;
   };
 
-  bool Expand(const CompactTable& table, uint32_t focus = 0);
+  bool Expand(const CompactTable& table, const KeyParts& parts, uint32_t focus = 0);
   void TakeRaisedMemory();
 
   const SolverRules& rules_;

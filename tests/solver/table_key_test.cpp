@@ -128,9 +128,12 @@ TEST(TableKey, TheKeyOfATableOnePlayAwayIsWorkedOutFromTheKeyBefore) {
       std::vector<SolverMove> moves;
       std::vector<Play> plays;
       std::vector<SolverMove> scratch;
+      // The parts carried along the walk, updated move by move, stay those of the table.
+      KeyParts walked(t, rules);
       for (int step = 0; step < 80; ++step) {
         const KeyParts parts(t, rules);
         ASSERT_EQ(parts.Key(), KeyOf(t, rules));
+        ASSERT_EQ(walked.Key(), KeyOf(t, rules)) << "step " << step;
         // Every legal move, the Deal among them, and every play round the cycling stock.
         moves.clear();
         LegalMoves(t, rules, moves);
@@ -150,10 +153,15 @@ TEST(TableKey, TheKeyOfATableOnePlayAwayIsWorkedOutFromTheKeyBefore) {
           ASSERT_EQ(parts.KeyAfter(after, changed), KeyOf(after, rules))
               << "step " << step << ", a move from " << int{play.move.from} << " to "
               << int{play.move.to} << " after " << int{play.presses} << " presses";
+          KeyParts updated = parts;
+          updated.Update(after, changed);
+          ASSERT_EQ(updated.Key(), KeyOf(after, rules));
           ++checked;
         }
         if (moves.empty()) break;
-        ApplyMove(t, rules, moves[random() % moves.size()]);
+        const SolverMove& move = moves[random() % moves.size()];
+        ApplyMove(t, rules, move);
+        walked.Update(t, PilesChangedBy(rules, move, false));
       }
     }
   }
