@@ -17,20 +17,30 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
   if (cutShort_) return SolverVerdict::GaveUp;
   cutShort_ = true;  // until the loop stops between tables
   TakeRaisedMemory();
+  TakeSharedKeys();
   if (!started_) {
     started_ = true;
-    seen_.Add(KeyOf(root_, rules_));
-    if (!Expand(root_, KeyParts(root_, rules_))) return SolverVerdict::GaveUp;
+    const TableKey key = KeyOf(root_, rules_);
+    if (shared_ == nullptr) seen_.Add(key);
+    if (!Expand(root_, KeyParts(root_, rules_), key)) return SolverVerdict::GaveUp;
   }
   const int64_t stopAt = maxNodes > 0 ? nodes_ + maxNodes : INT64_MAX;
   while (!frames_.empty()) {
     // A stop for the memory of its keys comes between tables too: given more, it goes on.
-    if (nodes_ >= stopAt || !seen_.HasRoom()) {
+    if (nodes_ >= stopAt || !KeysHaveRoom()) {
       cutShort_ = false;
       return SolverVerdict::GaveUp;
     }
+    if (shared_ == nullptr && shareWith_.load(std::memory_order_relaxed) != nullptr) {
+      TakeSharedKeys();
+    }
     Frame& frame = frames_.back();
     if (frame.next == frame.end) {
+      if (shared_ != nullptr) {
+        // Searched through: the other search need not enter it.
+        onLine_.erase(frame.key);
+        if (shared_->Add(frame.key) == TranspositionTable::Insert::Added) ++untold_;
+      }
       steps_.resize(frame.first);
       frames_.pop_back();
       continue;
@@ -39,6 +49,10 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
     const Play& play = step.play;
     if (++nodes_ % 256 == 0) {
       TakeRaisedMemory();
+      if (shared_ != nullptr) {
+        shared_->Told(untold_);
+        untold_ = 0;
+      }
       const SolverVerdict stop = budget_.Check(nodesBefore + nodes_, heldElsewhere + Bytes());
       if (stop != SolverVerdict::Winnable) return stop;
     }
@@ -50,18 +64,22 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       ExpandLine(root_, rules_, plays, line);
       return SolverVerdict::Winnable;
     }
-    switch (seen_.Add(step.key)) {
-      case TranspositionTable::Insert::Present:
-        continue;
-      case TranspositionTable::Insert::Full:
-        return SolverVerdict::GaveUp;
-      case TranspositionTable::Insert::Added:
-        break;
+    if (shared_ != nullptr) {
+      if (Met(step.key)) continue;
+    } else {
+      switch (seen_.Add(step.key)) {
+        case TranspositionTable::Insert::Present:
+          continue;
+        case TranspositionTable::Insert::Full:
+          return SolverVerdict::GaveUp;
+        case TranspositionTable::Insert::Added:
+          break;
+      }
     }
     // The table's parts are its parent's with the piles the play changed worked out again.
     KeyParts parts = frame.parts;
     parts.Update(table, PilesChangedBy(rules_, play.move, play.presses > 0));
-    if (!Expand(table, parts, step.focus)) return SolverVerdict::GaveUp;
+    if (!Expand(table, parts, step.key, step.focus)) return SolverVerdict::GaveUp;
   }
   return SolverVerdict::CannotBeWon;
 }
@@ -73,23 +91,41 @@ void DepthFirst::TakeRaisedMemory() {
   seen_.SetMaxBytes(raised / 2);
 }
 
+void DepthFirst::TakeSharedKeys() {
+  SharedKeys* keys = shareWith_.load(std::memory_order_acquire);
+  if (keys == nullptr || shared_ != nullptr) return;
+  // The tables on its line are not searched through yet.
+  for (const Frame& frame : frames_) onLine_.insert(frame.key);
+  std::size_t added = 0;
+  seen_.ForEach([&](const TableKey& key) {
+    if (!onLine_.contains(key)) added += keys->Add(key) == TranspositionTable::Insert::Added;
+  });
+  keys->Told(added);
+  seen_.Release();
+  maxBytes_ = sharedMaxBytes_;
+  raisedTo_ = 0;
+  shared_ = keys;
+  keysShared_.store(true, std::memory_order_release);
+}
+
 std::size_t DepthFirst::Bytes() const {
-  return seen_.Bytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
+  return OwnKeyBytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
 }
 
 // Pushes a frame for the table with its moves, best first.
 // False, with nothing pushed, when the frame would take the stacks past the memory limit.
-bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, uint32_t focus) {
+bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const TableKey& key,
+                        uint32_t focus) {
   SearchPlays(table, rules_, plays_, MoveSet::kEvery, moves_, focus);
   // The stacks grow by doubling: count what they would take before they do.
   const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
     return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
   };
   const std::size_t bytesAfter =
-      seen_.Bytes() + grown(steps_.size(), steps_.capacity(), plays_.size()) * sizeof(Step) +
+      OwnKeyBytes() + grown(steps_.size(), steps_.capacity(), plays_.size()) * sizeof(Step) +
       grown(frames_.size(), frames_.capacity(), 1) * sizeof(Frame);
   if (bytesAfter > maxBytes_) return false;
-  Frame frame{table, parts};
+  Frame frame{table, parts, key};
   frame.first = steps_.size();
   // The tables the plays lead to and their keys first, each key's slot asked for at once: the
   // keys are probed at random, and probes waiting on memory together wait less.
@@ -107,23 +143,26 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, uint32
     next.plain = parts.KeyAfter(next.table, PilesChangedBy(rules_, play.move, play.presses > 0));
     next.focus = TakenBackFocus(rules_, next.table, play.move);
     next.key = TakenBackKey(next.plain, next.focus);
-    seen_.Prefetch(next.key);
+    PrefetchKey(next.key);
   }
   for (std::size_t i = 0; i < count; ++i) {
     const After& next = after_[i];
     if (next.plain == TableKey{}) continue;  // a card left stuck
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
-    if (seen_.Contains(next.key) || (next.focus != 0 && seen_.Contains(next.plain))) continue;
+    if (Met(next.key) || (next.focus != 0 && SearchedThrough(next.plain))) continue;
     steps_.push_back({plays_[i], next.key, next.focus, Promise(next.table, rules_),
                       static_cast<int>(steps_.size())});
   }
   frame.end = steps_.size();
   frame.next = frame.first;
+  const bool worstFirst = worstFirst_;
   std::sort(steps_.begin() + static_cast<std::ptrdiff_t>(frame.first), steps_.end(),
-            [](const Step& x, const Step& y) {
-              return x.promise != y.promise ? x.promise > y.promise : x.order < y.order;
+            [worstFirst](const Step& x, const Step& y) {
+              if (x.promise != y.promise) return (x.promise > y.promise) != worstFirst;
+              return x.order < y.order;
             });
   frames_.push_back(frame);
+  if (shared_ != nullptr) onLine_.insert(key);
   return true;
 }

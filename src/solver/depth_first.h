@@ -4,16 +4,19 @@
 // table with a card that can never leave its pile (stuck_card.h), meets every table once (by
 // key) and follows a card taken back from a foundation only with moves that use it
 // (taken_back.h). It can be run in slices: it stops for a count of tables between two tables and
-// goes on from there.
+// goes on from there. Two of them can search one table together, sharing the keys of the tables
+// they have searched through (shared_keys.h).
 #pragma once
 
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 #include "solver/compact_table.h"
 #include "solver/search_budget.h"
+#include "solver/shared_keys.h"
 #include "solver/solver.h"
 #include "solver/solver_rules.h"
 #include "solver/stock_cycle.h"
@@ -37,8 +40,24 @@ class DepthFirst {
   // called from another thread while it runs.
   void RaiseMaxBytes(std::size_t maxBytes) { raisedTo_ = maxBytes; }
 
+  // Goes on with `keys`, shared with another search on the same table, into which it moves the
+  // keys of the tables it has searched through; from then on its stacks may take maxBytes. The
+  // shared keys are those of tables searched through: each search enters any other table, save
+  // one on its own line, so either, ending, has searched the whole table. May be called from
+  // another thread while it runs: the keys move at its next table (KeysShared tells when).
+  void ShareKeys(SharedKeys& keys, std::size_t maxBytes) {
+    sharedMaxBytes_ = maxBytes;
+    shareWith_.store(&keys, std::memory_order_release);
+  }
+  bool KeysShared() const { return keysShared_.load(std::memory_order_acquire); }
+
+  // Tries the moves of a table worst first: a second search on shared keys then starts where the
+  // first is last to come.
+  void TakeMovesWorstFirst() { worstFirst_ = true; }
+
   bool CanGoOn() const { return !cutShort_; }
   int64_t Nodes() const { return nodes_; }
+  // What it holds, shared keys left out.
   std::size_t Bytes() const;
 
  private:
@@ -55,19 +74,51 @@ class DepthFirst {
   struct Frame {
     CompactTable table;
     KeyParts parts;         // of the table: its plays' tables' keys, and its children's own parts
+    TableKey key;           // as the search keeps it
     std::size_t first = 0;  // its steps in the step stack: [first, end)
     std::size_t end = 0;
     std::size_t next = 0;
   };
 
-  bool Expand(const CompactTable& table, const KeyParts& parts, uint32_t focus = 0);
+  bool Expand(const CompactTable& table, const KeyParts& parts, const TableKey& key,
+              uint32_t focus = 0);
   void TakeRaisedMemory();
+  void TakeSharedKeys();
+
+  // Whether the table need not be entered: met before by its own keys; searched through, or on
+  // the line, with shared ones.
+  bool Met(const TableKey& key) {
+    return shared_ == nullptr ? seen_.Contains(key)
+                              : onLine_.contains(key) || shared_->Contains(key);
+  }
+  bool SearchedThrough(const TableKey& key) {
+    return shared_ == nullptr ? seen_.Contains(key) : shared_->Contains(key);
+  }
+  void PrefetchKey(const TableKey& key) const {
+    if (shared_ == nullptr) {
+      seen_.Prefetch(key);
+    } else {
+      shared_->Prefetch(key);
+    }
+  }
+  bool KeysHaveRoom() const { return shared_ == nullptr ? seen_.HasRoom() : shared_->HasRoom(); }
+  std::size_t OwnKeyBytes() const { return shared_ == nullptr ? seen_.Bytes() : 0; }
 
   const SolverRules& rules_;
   Budget& budget_;
   std::size_t maxBytes_;
   std::atomic<std::size_t> raisedTo_{0};
   TranspositionTable seen_;
+  std::atomic<SharedKeys*> shareWith_{nullptr};
+  SharedKeys* shared_ = nullptr;
+  std::atomic<bool> keysShared_{false};
+  std::size_t untold_ = 0;  // keys added to the shared ones and not yet counted there
+  std::size_t sharedMaxBytes_ = 0;
+  struct KeyHash {
+    std::size_t operator()(const TableKey& key) const { return key.a; }
+  };
+  std::unordered_set<TableKey, KeyHash> onLine_;  // with shared keys: the frames' keys
+  bool worstFirst_ = false;
   CompactTable root_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;

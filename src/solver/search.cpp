@@ -3,12 +3,13 @@
 // foundations beams, which keep only the best tables of each depth and go deep fast
 // (beam_search.h). Their tables are kept whole, so when half the memory is spent, or when the
 // natural moves cannot win, the depth-first search over every legal move (depth_first.h) decides.
-// Where the game has it, that search runs on a thread of its own beside the looks from the start;
-// on one thread, a short slice of it runs early, between the looks, and it goes on from there at
-// the end. All of them take a foundation move that cannot hurt alone, play the cards a cycling
-// stock offers at once, drop a table with a card that can never leave its pile (stuck_card.h) and
-// meet every table once (by key).
+// Where the game has it, that search runs on a thread of its own beside the looks from the start,
+// and a second one joins it on theirs when they end; on one thread, a short slice of it runs
+// early, between the looks, and it goes on from there at the end. All of them take a foundation
+// move that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a
+// card that can never leave its pile (stuck_card.h) and meet every table once (by key).
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <condition_variable>
@@ -102,6 +103,10 @@ constexpr Look kLooksWithoutFoundations[] = {
     {OrderFirst(0, 60), kLongLook}, {OrderFirst(1, 60), kLongLook},
     {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
 };
+
+// Pyramid 13's wins come within the first look, and its lost deals need every table searched:
+// where a second depth-first search can take the looks' thread, the looks end there.
+constexpr Look kPairLooksBeside[] = {{OrderFirst(0, 30), kLongLook}};
 
 // A look keeps at most this many tables, whatever the memory: past a million, the depth-first
 // search over every move wins deals the look going on does not (Grape, within 10 s).
@@ -264,8 +269,10 @@ bool Decides(SolverVerdict verdict, bool everyMove) {
 Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const SolverLimits& limits,
                  Budget& budget, std::optional<DepthFirst>* deep) {
   Outcome out;
-  const std::span<const Look> looks =
-      rules.foundations ? std::span<const Look>(kLooks) : kLooksWithoutFoundations;
+  const std::span<const Look> looks = rules.foundations ? std::span<const Look>(kLooks)
+                                      : rules.pyramidPairs && deep == nullptr
+                                          ? std::span<const Look>(kPairLooksBeside)
+                                          : kLooksWithoutFoundations;
   const std::size_t half = limits.maxMemoryBytes / 2;
   // The first look's tables, kept while the others search when one of them goes on from it.
   const bool keepFirst = std::any_of(looks.begin(), looks.end(), [](const Look& l) {
@@ -362,8 +369,9 @@ constexpr int kDepthFirstWaitsMs = 20;
 // The depth-first search on a thread of its own from the start, beside the looks, each in half
 // the memory; whichever decides first stops the other. Deals the looks' guesses lead astray and
 // lost deals get the depth-first search's whole time instead of what the looks leave, and wins
-// the looks find come as soon as before. When the looks end without a verdict, the depth-first
-// search goes on alone with all the memory.
+// the looks find come as soon as before. When the looks end without a verdict, a second
+// depth-first search takes their thread, the two sharing their keys (shared_keys.h) in half the
+// memory: lost deals are searched through about twice as fast.
 Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const SolverLimits& limits,
                     std::size_t& peakBytes) {
   SearchesBeside beside;
@@ -374,6 +382,7 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   std::mutex lock;
   std::condition_variable looksEnded;
   bool looksOver = false;
+  std::atomic<bool> deepEnded{false};
   std::thread deepThread([&] {
     {
       // Most deals the looks win within milliseconds: the depth-first search's start, its
@@ -390,12 +399,18 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
       std::unique_lock hold(lock);
       looksEnded.wait(hold, [&] { return looksOver; });
     }
+    deepEnded = true;
   });
   Budget budget(limits, &beside);
   Outcome looks = RunLooks(rules, root, limits, budget, nullptr);
   const bool looksDecided = Decides(looks.verdict, rules.naturalIsEveryMove);
+  const std::size_t quarter = limits.maxMemoryBytes / 4;
+  std::optional<SharedKeys> shared;
   if (looksDecided) {
     beside.decided = true;
+  } else if (budget.Check(looks.nodes, 0) == SolverVerdict::Winnable) {
+    shared.emplace(2 * quarter);
+    deep.ShareKeys(*shared, quarter);
   } else {
     deep.RaiseMaxBytes(limits.maxMemoryBytes);
   }
@@ -404,13 +419,36 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
     looksOver = true;
   }
   looksEnded.notify_one();
+  Budget secondBudget(limits, &beside);
+  std::optional<DepthFirst> second;
+  Outcome secondOut;
+  if (shared) {
+    // The first moves its keys at its next table, or has ended.
+    while (!deep.KeysShared() && !deepEnded) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (deep.KeysShared() && !beside.decided) {
+      second.emplace(rules, secondBudget, quarter, root);
+      second->ShareKeys(*shared, quarter);
+      second->TakeMovesWorstFirst();
+      secondOut.verdict = second->Run(0, 0, shared->Bytes(), secondOut.line);
+      if (Decides(secondOut.verdict, true)) beside.decided = true;
+    }
+  }
   deepThread.join();
-  // While the looks ran the depth-first search had at most its half; after them, all of it alone.
+  // While the looks ran the depth-first search had at most its half; after them, all of it, alone
+  // or shared with the second.
   const std::size_t half = limits.maxMemoryBytes / 2;
   peakBytes =
       std::max(budget.PeakBytes() + std::min(deepBudget.PeakBytes(), half), deepBudget.PeakBytes());
-  const int64_t nodes = looks.nodes + deep.Nodes();
+  if (second) peakBytes = std::max(peakBytes, secondBudget.PeakBytes() + deep.Bytes());
+  const int64_t nodes = looks.nodes + deep.Nodes() + (second ? second->Nodes() : 0);
   Outcome out = looksDecided ? std::move(looks) : std::move(deepOut);
+  // Either search, ending, has searched the whole table: the first to decide tells.
+  if (!looksDecided && !Decides(out.verdict, true) && Decides(secondOut.verdict, true)) {
+    out.verdict = secondOut.verdict;
+    out.line = std::move(secondOut.line);
+  }
   out.nodes = nodes;
   return out;
 }

@@ -41,8 +41,8 @@ struct SolverLimits {
   int64_t timeLimitMs = 10'000;               // 0: no limit
   const std::atomic<bool>* cancel = nullptr;  // set to true to stop the search
   // 2: in games where it helps, and on a machine with more than one core, the search that decides
-  // runs on a thread of its own beside the one that looks for wins; 1: they take turns on the
-  // caller's thread.
+  // runs on a thread of its own beside the one that looks for wins, and is joined there by a
+  // second one when the looking ends; 1: they take turns on the caller's thread.
   int threads = 2;
 };
 

@@ -57,6 +57,21 @@ class TranspositionTable {
 
   void SetMaxBytes(std::size_t maxBytes) { maxBytes_ = maxBytes; }
 
+  // Calls each(key) for every key held.
+  template <typename Each>
+  void ForEach(Each each) const {
+    for (const TableKey& key : slots_) {
+      if (key.a != 0 || key.b != 0) each(key);
+    }
+  }
+
+  // Empties the table and gives its memory back.
+  void Release() {
+    Slots().swap(slots_);
+    Slots().swap(spare_);
+    used_ = 0;
+  }
+
   // The slots in use: buffers kept from before count only once a search grows into them.
   std::size_t Bytes() const { return slots_.size() * sizeof(TableKey); }
   std::size_t Size() const { return used_; }

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "games/menu.h"
 #include "games/new_game.h"
+#include "small_tables.h"
 #include "solver/replay.h"
+#include "solver/shared_keys.h"
 
 namespace {
 
@@ -59,6 +65,84 @@ TEST(DepthFirst, GoesOnWhereItStopped) {
       EXPECT_TRUE(LineWins(table, once.line));
     }
   }
+}
+
+// Two searches sharing their keys: the first searches a while on its own keys and moves them
+// into the shared ones amid its line. Either, ending, has searched the whole table: the second
+// alone, while the first stands amid its line, and the first alone after it; and the two at once
+// on two threads, the first to decide stopping the other. Each decides as one search does.
+TEST(DepthFirst, EitherOfTwoSearchesSharingKeysDecidesAsOneDoes) {
+  std::vector<std::pair<std::string, Model>> tables;
+  for (const auto& [kind, variant, number] :
+       {std::tuple{kFour, 3, 141}, std::tuple{kFour, 3, 35}, std::tuple{kSol, 1, 58},
+        std::tuple{kSol, 1, 24}, std::tuple{kSol, 2, 40}}) {
+    tables.emplace_back(
+        std::to_string(kind) + " " + std::to_string(variant) + " " + std::to_string(number),
+        FreshDeal(kind, variant, number));
+  }
+  for (const int32_t number : {1, 2, 3, 4}) {
+    tables.emplace_back("Pyramid 13 top #" + std::to_string(number),
+                        small_tables::PyramidTop(kPyramid13, number, 12));
+  }
+  const SolverLimits limits;
+  int shared = 0;
+  for (const auto& named : tables) {
+    SCOPED_TRACE(named.first);
+    const Model& table = named.second;
+    const SolverRules rules = ReadSolverRules(table);
+    const CompactTable root = ReadCompactTable(table, rules);
+    const Outcome once = RunInSlices(table, 0);
+    ASSERT_NE(once.verdict, SolverVerdict::GaveUp);
+    const auto checkDecision = [&](SolverVerdict verdict, const std::vector<SolverMove>& line) {
+      EXPECT_EQ(verdict, once.verdict);
+      if (verdict == SolverVerdict::Winnable) {
+        EXPECT_TRUE(LineWins(table, line));
+      }
+    };
+    for (const bool together : {false, true}) {
+      SCOPED_TRACE(together ? "together" : "in turn");
+      SharedKeys keys(std::size_t{64} << 20);
+      SearchesBeside beside;
+      Budget firstBudget(limits, &beside);
+      Budget secondBudget(limits, &beside);
+      DepthFirst first(rules, firstBudget, limits.maxMemoryBytes, root);
+      std::vector<SolverMove> firstLine;
+      // Amid its line: a deal decided in fewer tables has nothing to share.
+      if (first.Run(0, once.nodes / 3, 0, firstLine) != SolverVerdict::GaveUp) continue;
+      first.ShareKeys(keys, limits.maxMemoryBytes);
+      ++shared;
+      DepthFirst second(rules, secondBudget, limits.maxMemoryBytes, root);
+      second.ShareKeys(keys, limits.maxMemoryBytes);
+      // Alone, worst first, it could search the whole table before it met a win.
+      if (together) second.TakeMovesWorstFirst();
+      std::vector<SolverMove> secondLine;
+      if (!together) {
+        // The first moves its keys at its next table; it is not run until the second is done.
+        ASSERT_FALSE(first.KeysShared());
+        EXPECT_EQ(first.Run(0, 1, 0, firstLine), SolverVerdict::GaveUp);
+        ASSERT_TRUE(first.KeysShared());
+        const SolverVerdict secondVerdict = second.Run(0, 0, 0, secondLine);
+        checkDecision(secondVerdict, secondLine);
+        firstLine.clear();
+        checkDecision(first.Run(0, 0, 0, firstLine), firstLine);
+        continue;
+      }
+      SolverVerdict firstVerdict = SolverVerdict::GaveUp;
+      std::thread firstThread([&] {
+        firstLine.clear();
+        firstVerdict = first.Run(0, 0, 0, firstLine);
+        if (firstVerdict != SolverVerdict::Cancelled) beside.decided = true;
+      });
+      const SolverVerdict secondVerdict = second.Run(0, 0, 0, secondLine);
+      if (secondVerdict != SolverVerdict::Cancelled) beside.decided = true;
+      firstThread.join();
+      ASSERT_TRUE(firstVerdict != SolverVerdict::Cancelled ||
+                  secondVerdict != SolverVerdict::Cancelled);
+      if (firstVerdict != SolverVerdict::Cancelled) checkDecision(firstVerdict, firstLine);
+      if (secondVerdict != SolverVerdict::Cancelled) checkDecision(secondVerdict, secondLine);
+    }
+  }
+  EXPECT_GE(shared, 12);
 }
 
 // Its keys filling the memory it was given stop it between tables too, as the search that runs
