@@ -104,9 +104,12 @@ constexpr Look kLooksWithoutFoundations[] = {
     {OrderFirst(2, 60), kLongLook}, {OrderFirst(3, 60), kLongLook},
 };
 
-// Pyramid 13's wins come within the first look, and its lost deals need every table searched:
-// where a second depth-first search can take the looks' thread, the looks end there.
-constexpr Look kPairLooksBeside[] = {{OrderFirst(0, 30), kLongLook}};
+// Pyramid 13's wins mostly come within the first hundred thousand tables of the first look, and
+// its lost deals need every table searched: where a second depth-first search can take the
+// looks' thread, the looks end there (1..200 at 2 s: 191 decided, against 188 with the first look
+// a million tables long, every win kept).
+constexpr int64_t kPairsLook = 100'000;
+constexpr Look kPairLooksBeside[] = {{OrderFirst(0, 30), kPairsLook}};
 
 // A look keeps at most this many tables, whatever the memory: past a million, the depth-first
 // search over every move wins deals the look going on does not (Grape, within 10 s).
@@ -375,7 +378,9 @@ constexpr int kDepthFirstWaitsMs = 20;
 Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const SolverLimits& limits,
                     std::size_t& peakBytes) {
   SearchesBeside beside;
+  Budget budget(limits, &beside);
   Budget deepBudget(limits, &beside);
+  Budget secondBudget(limits, &beside);
   DepthFirst deep(rules, deepBudget, limits.maxMemoryBytes / 2, root);
   Outcome deepOut;
   deepOut.byDepthFirst = true;
@@ -401,7 +406,6 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
     }
     deepEnded = true;
   });
-  Budget budget(limits, &beside);
   Outcome looks = RunLooks(rules, root, limits, budget, nullptr);
   const bool looksDecided = Decides(looks.verdict, rules.naturalIsEveryMove);
   const std::size_t quarter = limits.maxMemoryBytes / 4;
@@ -419,7 +423,6 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
     looksOver = true;
   }
   looksEnded.notify_one();
-  Budget secondBudget(limits, &beside);
   std::optional<DepthFirst> second;
   Outcome secondOut;
   if (shared) {

@@ -10,17 +10,21 @@
 #include "solver/solver.h"
 
 // What searches running side by side on one table share: the tables they searched between
-// them, which the caller's limit counts, and whether one of them has decided, which stops the
-// others.
+// them, which the caller's limit counts, whether one of them has decided, which stops the
+// others, and when they started, from which the time limit counts for each, however late it
+// joins.
 struct SearchesBeside {
   std::atomic<int64_t> nodes{0};
   std::atomic<bool> decided{false};
+  const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
 class Budget {
  public:
   explicit Budget(const SolverLimits& limits, SearchesBeside* beside = nullptr)
-      : limits_(limits), beside_(beside), started_(std::chrono::steady_clock::now()) {}
+      : limits_(limits),
+        beside_(beside),
+        started_(beside != nullptr ? beside->started : std::chrono::steady_clock::now()) {}
 
   // Winnable stands for "go on"; Cancelled also when a search beside this one has decided.
   // nodes: the tables this search has counted so far.
