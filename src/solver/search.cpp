@@ -408,24 +408,30 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   });
   Outcome looks = RunLooks(rules, root, limits, budget, nullptr);
   const bool looksDecided = Decides(looks.verdict, rules.naturalIsEveryMove);
-  const std::size_t quarter = limits.maxMemoryBytes / 4;
-  std::optional<SharedKeys> shared;
   if (looksDecided) {
     beside.decided = true;
-  } else if (budget.Check(looks.nodes, 0) == SolverVerdict::Winnable) {
-    shared.emplace(2 * quarter);
-    deep.ShareKeys(*shared, quarter);
   } else {
-    deep.RaiseMaxBytes(limits.maxMemoryBytes);
+    // Alone, it may take the looks' half of the memory but what the keys shared with a second
+    // search will take.
+    deep.RaiseMaxBytes(limits.maxMemoryBytes / 4 * 3);
   }
   {
     std::lock_guard hold(lock);
     looksOver = true;
   }
   looksEnded.notify_one();
+  // The keys to share are made on this thread, idle now, while the first goes on alone; most
+  // lost deals it ends before they are.
+  const std::size_t quarter = limits.maxMemoryBytes / 4;
+  std::optional<SharedKeys> shared;
   std::optional<DepthFirst> second;
   Outcome secondOut;
+  if (!looksDecided && !deepEnded && budget.Check(looks.nodes, 0) == SolverVerdict::Winnable) {
+    shared.emplace(2 * quarter);
+    if (!shared->FaultIn([&] { return deepEnded.load(); })) shared.reset();
+  }
   if (shared) {
+    deep.ShareKeys(*shared, quarter);
     // The first moves its keys at its next table, or has ended.
     while (!deep.KeysShared() && !deepEnded) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -32,6 +32,23 @@ class SharedKeys {
     most_ = slots / 16 * 15 - kUntold;
   }
   ~SharedKeys() { munmap(slots_, bytes_); }
+
+  // Has the kernel give every page now, a huge page at a time, rather than as the searches first
+  // touch them: it may stop to gather free memory for a huge page, and a search waiting on that
+  // would stand still. Stops early, with false, once `stop` says so.
+  template <typename Stop>
+  bool FaultIn(Stop stop) {
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    constexpr std::size_t kPage = 4096;
+    auto* bytes = reinterpret_cast<volatile unsigned char*>(slots_);
+    for (std::size_t at = 0; at < bytes_; at += kHugePage) {
+      if (stop()) return false;
+      for (std::size_t page = at; page < at + kHugePage && page < bytes_; page += kPage) {
+        bytes[page] = 0;
+      }
+    }
+    return true;
+  }
   SharedKeys(const SharedKeys&) = delete;
   SharedKeys& operator=(const SharedKeys&) = delete;
 
