@@ -151,17 +151,19 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
     if (Met(next.key) || (next.focus != 0 && SearchedThrough(next.plain))) continue;
-    steps_.push_back({plays_[i], next.key, next.focus, Promise(next.table, rules_),
+    steps_.push_back({plays_[i], next.key, next.focus, lastFirst_ ? 0 : Promise(next.table, rules_),
                       static_cast<int>(steps_.size())});
   }
   frame.end = steps_.size();
   frame.next = frame.first;
-  const bool worstFirst = worstFirst_;
-  std::sort(steps_.begin() + static_cast<std::ptrdiff_t>(frame.first), steps_.end(),
-            [worstFirst](const Step& x, const Step& y) {
-              if (x.promise != y.promise) return (x.promise > y.promise) != worstFirst;
-              return x.order < y.order;
-            });
+  const auto from = steps_.begin() + static_cast<std::ptrdiff_t>(frame.first);
+  if (lastFirst_) {
+    std::reverse(from, steps_.end());
+  } else {
+    std::sort(from, steps_.end(), [](const Step& x, const Step& y) {
+      return x.promise != y.promise ? x.promise > y.promise : x.order < y.order;
+    });
+  }
   frames_.push_back(frame);
   if (shared_ != nullptr) onLine_.insert(key);
   return true;

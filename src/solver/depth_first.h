@@ -51,9 +51,10 @@ class DepthFirst {
   }
   bool KeysShared() const { return keysShared_.load(std::memory_order_acquire); }
 
-  // Tries the moves of a table worst first: a second search on shared keys then starts where the
-  // first is last to come.
-  void TakeMovesWorstFirst() { worstFirst_ = true; }
+  // Tries the moves of a table last first, in the reverse of the engine's order, without weighing
+  // how promising they look: a second search on shared keys, there to search the table through,
+  // then starts where the first is last to come.
+  void TakeMovesLastFirst() { lastFirst_ = true; }
 
   bool CanGoOn() const { return !cutShort_; }
   int64_t Nodes() const { return nodes_; }
@@ -118,7 +119,7 @@ class DepthFirst {
     std::size_t operator()(const TableKey& key) const { return key.a; }
   };
   std::unordered_set<TableKey, KeyHash> onLine_;  // with shared keys: the frames' keys
-  bool worstFirst_ = false;
+  bool lastFirst_ = false;
   CompactTable root_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;

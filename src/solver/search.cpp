@@ -439,7 +439,7 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
     if (deep.KeysShared() && !beside.decided) {
       second.emplace(rules, secondBudget, quarter, root);
       second->ShareKeys(*shared, quarter);
-      second->TakeMovesWorstFirst();
+      second->TakeMovesLastFirst();
       secondOut.verdict = second->Run(0, 0, shared->Bytes(), secondOut.line);
       if (Decides(secondOut.verdict, true)) beside.decided = true;
     }

@@ -113,8 +113,8 @@ TEST(DepthFirst, EitherOfTwoSearchesSharingKeysDecidesAsOneDoes) {
       ++shared;
       DepthFirst second(rules, secondBudget, limits.maxMemoryBytes, root);
       second.ShareKeys(keys, limits.maxMemoryBytes);
-      // Alone, worst first, it could search the whole table before it met a win.
-      if (together) second.TakeMovesWorstFirst();
+      // Alone, last first, it could search the whole table before it met a win.
+      if (together) second.TakeMovesLastFirst();
       std::vector<SolverMove> secondLine;
       if (!together) {
         // The first moves its keys at its next table; it is not run until the second is done.
