@@ -40,6 +40,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
         // Searched through: the other search need not enter it.
         onLine_.erase(frame.key);
         if (shared_->Add(frame.key) == TranspositionTable::Insert::Added) ++untold_;
+        TellSharedKeys();
       }
       steps_.resize(frame.first);
       frames_.pop_back();
@@ -49,10 +50,6 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
     const Play& play = step.play;
     if (++nodes_ % 256 == 0) {
       TakeRaisedMemory();
-      if (shared_ != nullptr) {
-        shared_->Told(untold_);
-        untold_ = 0;
-      }
       const SolverVerdict stop = budget_.Check(nodesBefore + nodes_, heldElsewhere + Bytes());
       if (stop != SolverVerdict::Winnable) return stop;
     }

@@ -104,6 +104,12 @@ class DepthFirst {
   }
   bool KeysHaveRoom() const { return shared_ == nullptr ? seen_.HasRoom() : shared_->HasRoom(); }
   std::size_t OwnKeyBytes() const { return shared_ == nullptr ? seen_.Bytes() : 0; }
+  // Counts what it added to the shared keys there, every 256 keys (see SharedKeys::kUntold).
+  void TellSharedKeys() {
+    if (untold_ < 256) return;
+    shared_->Told(untold_);
+    untold_ = 0;
+  }
 
   const SolverRules& rules_;
   Budget& budget_;

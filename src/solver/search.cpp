@@ -428,7 +428,7 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   Outcome secondOut;
   if (!looksDecided && !deepEnded && budget.Check(looks.nodes, 0) == SolverVerdict::Winnable) {
     shared.emplace(2 * quarter);
-    if (!shared->FaultIn([&] { return deepEnded.load(); })) shared.reset();
+    if (!shared->Made() || !shared->FaultIn([&] { return deepEnded.load(); })) shared.reset();
   }
   if (shared) {
     deep.ShareKeys(*shared, quarter);

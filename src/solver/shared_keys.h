@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <thread>
 
 #include "solver/compact_table.h"
@@ -17,13 +16,15 @@
 
 class SharedKeys {
  public:
-  // The most slots that fit in maxBytes, a power of two.
+  // The most slots that fit in maxBytes, a power of two; none when the memory is not to be had
+  // (Made tells).
   explicit SharedKeys(std::size_t maxBytes) {
     std::size_t slots = std::size_t{1} << 16;
     while (slots * 2 * sizeof(Slot) <= maxBytes) slots *= 2;
+    void* p = mmap(nullptr, slots * sizeof(Slot), PROT_READ | PROT_WRITE,
+                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return;
     bytes_ = slots * sizeof(Slot);
-    void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
     madvise(p, bytes_, MADV_HUGEPAGE);  // a hint: the keys are probed at random
     slots_ = static_cast<Slot*>(p);     // zero-filled, as every slot starts
     mask_ = slots - 1;
@@ -31,7 +32,10 @@ class SharedKeys {
     // batches, so a margin is left for what they have not told yet.
     most_ = slots / 16 * 15 - kUntold;
   }
-  ~SharedKeys() { munmap(slots_, bytes_); }
+  ~SharedKeys() {
+    if (slots_ != nullptr) munmap(slots_, bytes_);
+  }
+  bool Made() const { return slots_ != nullptr; }
 
   // Has the kernel give every page now, a huge page at a time, rather than as the searches first
   // touch them: it may stop to gather free memory for a huge page, and a search waiting on that
@@ -52,7 +56,8 @@ class SharedKeys {
   SharedKeys(const SharedKeys&) = delete;
   SharedKeys& operator=(const SharedKeys&) = delete;
 
-  // What a search may add before it tells the table how many it has added.
+  // What searches may have added, all together, before they tell the table how many: each tells
+  // at least every 256 keys.
   static constexpr std::size_t kUntold = 4096;
 
   TranspositionTable::Insert Add(const TableKey& key) {

@@ -102,6 +102,7 @@ TEST(DepthFirst, EitherOfTwoSearchesSharingKeysDecidesAsOneDoes) {
     for (const bool together : {false, true}) {
       SCOPED_TRACE(together ? "together" : "in turn");
       SharedKeys keys(std::size_t{64} << 20);
+      ASSERT_TRUE(keys.Made());
       SearchesBeside beside;
       Budget firstBudget(limits, &beside);
       Budget secondBudget(limits, &beside);
