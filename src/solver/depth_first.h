@@ -86,14 +86,13 @@ class DepthFirst {
   void TakeRaisedMemory();
   void TakeSharedKeys();
 
-  // Whether the table need not be entered: met before by its own keys; searched through, or on
-  // the line, with shared ones.
-  bool Met(const TableKey& key) {
-    return shared_ == nullptr ? seen_.Contains(key)
-                              : onLine_.contains(key) || shared_->Contains(key);
-  }
+  // Whether the table is searched through: with its own keys, met before.
   bool SearchedThrough(const TableKey& key) {
     return shared_ == nullptr ? seen_.Contains(key) : shared_->Contains(key);
+  }
+  // Whether the table need not be entered: searched through, or, with shared keys, on the line.
+  bool Met(const TableKey& key) {
+    return (shared_ != nullptr && onLine_.contains(key)) || SearchedThrough(key);
   }
   void PrefetchKey(const TableKey& key) const {
     if (shared_ == nullptr) {
