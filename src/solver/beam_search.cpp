@@ -11,10 +11,11 @@ std::size_t BeamSearch::Bytes() const {
 }
 
 SolverVerdict BeamSearch::Run(const CompactTable& root, std::size_t width,
-                              const PromiseWeights& weights, bool everyMove, int64_t nodesBefore,
-                              std::size_t heldElsewhere, std::vector<SolverMove>& line) {
+                              const PromiseWeights& weights, bool beyondNatural,
+                              int64_t nodesBefore, std::size_t heldElsewhere,
+                              std::vector<SolverMove>& line) {
   if (CompactIsWon(root, rules_)) return SolverVerdict::Winnable;
-  const MoveSet set = everyMove                     ? MoveSet::kEvery
+  const MoveSet set = beyondNatural                 ? MoveSet::kEveryButSideways
                       : rules_.foundationsKeepCards ? MoveSet::kNaturalAndTakeBacks
                                                     : MoveSet::kNatural;
   seen_.Reset();

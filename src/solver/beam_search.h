@@ -25,11 +25,11 @@ class BeamSearch {
              std::size_t maxBytes)
       : rules_(rules), budget_(budget), seen_(seen), kept_(kept), maxBytes_(maxBytes) {}
 
-  // Winnable with the line, or GaveUp (or Cancelled) without one. everyMove: every legal move
-  // instead of the natural ones (compact_table.h). nodesBefore: the tables the other looks
-  // searched; heldElsewhere: the memory they still hold.
+  // Winnable with the line, or GaveUp (or Cancelled) without one. beyondNatural: every legal move
+  // but sideways runs instead of the natural ones (compact_table.h). nodesBefore: the tables the
+  // other looks searched; heldElsewhere: the memory they still hold.
   SolverVerdict Run(const CompactTable& root, std::size_t width, const PromiseWeights& weights,
-                    bool everyMove, int64_t nodesBefore, std::size_t heldElsewhere,
+                    bool beyondNatural, int64_t nodesBefore, std::size_t heldElsewhere,
                     std::vector<SolverMove>& line);
 
   int64_t Nodes() const { return searched_; }

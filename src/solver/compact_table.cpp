@@ -200,7 +200,7 @@ namespace {
 void AddMovesFrom(const CompactTable& t, const SolverRules& r, const PileTops& tops,
                   uint64_t nonEmpty, int emptyLift, int a, MoveSet set,
                   std::vector<SolverMove>& out) {
-  const bool natural = set != MoveSet::kEvery;
+  const bool natural = set == MoveSet::kNatural || set == MoveSet::kNaturalAndTakeBacks;
   const int n = t.Count(a);
   if (n == 0 || !IsFree(r, nonEmpty, a)) return;
   if (FaceDown(t.Top(a))) {

@@ -43,6 +43,8 @@ enum class MoveSet : uint8_t {
   // The same, with a foundation's top card taken back: some games use their foundations as a
   // place to keep cards a while.
   kNaturalAndTakeBacks,
+  // Every move but sideways runs: what a search looking for a win over every move need not try.
+  kEveryButSideways,
 };
 
 // Every move of the set the player may make on the table, in the engine's order of legality

@@ -7,8 +7,13 @@
 #include "solver/taken_back.h"
 
 DepthFirst::DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes,
-                       const CompactTable& root)
-    : rules_(rules), budget_(budget), maxBytes_(maxBytes), seen_(maxBytes / 2), root_(root) {}
+                       const CompactTable& root, MoveSet set)
+    : rules_(rules),
+      budget_(budget),
+      maxBytes_(maxBytes),
+      seen_(maxBytes / 2),
+      set_(set),
+      root_(root) {}
 
 SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t heldElsewhere,
                               std::vector<SolverMove>& line) {
@@ -113,7 +118,7 @@ std::size_t DepthFirst::Bytes() const {
 // False, with nothing pushed, when the frame would take the stacks past the memory limit.
 bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const TableKey& key,
                         uint32_t focus) {
-  SearchPlays(table, rules_, plays_, MoveSet::kEvery, moves_, focus);
+  SearchPlays(table, rules_, plays_, set_, moves_, focus);
   // The stacks grow by doubling: count what they would take before they do.
   const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
     return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);

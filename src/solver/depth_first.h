@@ -25,8 +25,9 @@
 class DepthFirst {
  public:
   // The keys may take half of maxBytes, the line's stacks the rest.
+  // With a set other than every move it only looks for a win: its end decides nothing.
   DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes,
-             const CompactTable& root);
+             const CompactTable& root, MoveSet set = MoveSet::kEvery);
 
   // Searches on from where it stopped, for at most maxNodes more tables (0: no limit of its own).
   // nodesBefore: the tables other searches counted; heldElsewhere: the memory they still hold.
@@ -125,6 +126,7 @@ class DepthFirst {
   };
   std::unordered_set<TableKey, KeyHash> onLine_;  // with shared keys: the frames' keys
   bool lastFirst_ = false;
+  MoveSet set_;
   CompactTable root_;
   std::vector<SolverMove> moves_;
   std::vector<Play> plays_;

@@ -4,7 +4,8 @@
 // (beam_search.h). Their tables are kept whole, so when half the memory is spent, or when the
 // natural moves cannot win, the depth-first search over every legal move (depth_first.h) decides.
 // Where the game has it, that search runs on a thread of its own beside the looks from the start,
-// and a second one joins it on theirs when they end; on one thread, a short slice of it runs
+// after a dive there for a win over every move but sideways runs, and a second one joins it on
+// theirs when they end; on one thread, a short slice of it runs
 // early, between the looks, and it goes on from there at the end. All of them take a foundation
 // move that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a
 // card that can never leave its pile (stuck_card.h) and meet every table once (by key).
@@ -44,8 +45,9 @@ struct Look {
   int64_t maxNodes = 0;
   Kind kind = Kind::kBestFirst;
   std::size_t width = 0;
-  bool everyMove = false;  // a beam over every legal move, not only the natural ones; only
-                           // in games with a cycling stock
+  // A beam over every legal move but sideways runs, not only the natural ones; only in games
+  // with a cycling stock.
+  bool beyondNatural = false;
 };
 
 constexpr int64_t kFirstGlance = 20'000;
@@ -57,11 +59,12 @@ constexpr int64_t kDepthFirstProbe = 20'000;
 // Between that and two short looks with other weights for empty columns (a deal one of them finds
 // hard another often wins at once), a short depth-first one, since some deals the guesses lead
 // astray for millions of tables fall to it in a few thousand, and two wider beams, the second
-// over every legal move: a card moved off the card its run goes on with, or taken back from a
-// foundation, opens lines the natural moves miss. Only games with a cycling stock have that
-// one, where it won deals (Sol, Four): in FreeCell its time delayed the looks after it past deals
-// they win within a second (FreeCell 4 numbers 309 and 330). Then the first goes on as the long
-// one.
+// over every legal move but sideways runs: a card taken back from a foundation, or a run dropped
+// whole on one, opens lines the natural moves miss, while sideways runs, which seldom help, only
+// crowd the beam (with them, Sol 3 numbers 33 and 48 were not won within 2 s). Only games with a
+// cycling stock have that one, where it won deals (Sol, Four): in FreeCell its time delayed the
+// looks after it past deals they win within a second (FreeCell 4 numbers 309 and 330). Then the
+// first goes on as the long one.
 constexpr Look kLooks[] = {
     {{.emptyPile = 30}, kFirstGlance},
     {{.emptyPile = 30}, 0, Look::Kind::kBeam, 100},
@@ -299,7 +302,7 @@ Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const Solve
         (deep == nullptr || !ScheduleHasDepthFirst(rules))) {
       continue;
     }
-    if (look.everyMove && rules.cycleStock == 0) continue;
+    if (look.beyondNatural && rules.cycleStock == 0) continue;
     if (look.kind == Look::Kind::kBestFirst) {
       const PromiseWeights weights = WeightsThatMatter(root, rules, look.weights);
       if (std::find(searched.begin(), searched.end(), weights) != searched.end()) continue;
@@ -314,7 +317,7 @@ Outcome RunLooks(const SolverRules& rules, const CompactTable& root, const Solve
     } else if (look.kind == Look::Kind::kBeam) {
       const std::size_t held = holdOthers();
       BeamSearch beam(rules, budget, memory->seen, memory->nodes, memory->maxBytes);
-      out.verdict = beam.Run(root, look.width, look.weights, look.everyMove, out.nodes,
+      out.verdict = beam.Run(root, look.width, look.weights, look.beyondNatural, out.nodes,
                              held + deepBytes, out.line);
       out.nodes += beam.Nodes();
     } else if (look.kind == Look::Kind::kGoesOnFromFirst) {
@@ -369,6 +372,28 @@ Outcome SolveInTurn(const SolverRules& rules, const CompactTable& root, const So
 
 constexpr int kDepthFirstWaitsMs = 20;
 
+// Before the search that decides, its thread dives for a win over every move but sideways runs
+// (MoveSet::kEveryButSideways), for at most this many tables: of the lines the looks' guesses miss,
+// most need a card taken back or a run dropped whole on a foundation, not a sideways run, and
+// without them the depth-first search reaches those lines long before it would with them (Sol 1
+// numbers 102 and 174 in 80 and 40 ms instead of 4 and 3 s). Lost deals wait at most as long:
+// most are searched through without sideways runs long before the limit. 1..200 at 2 s: Sol 3
+// 183 to 188 decided with the beam over the same moves, Sol 1 186 to 188, Four 3 187 to 190.
+constexpr int64_t kDiveForWin = 1'000'000;
+
+// The dive: Winnable with the line, or GaveUp (or Cancelled) without one; its end decides nothing,
+// for moves were left out.
+SolverVerdict DiveForWin(const SolverRules& rules, const CompactTable& root, Budget& budget,
+                         std::size_t maxBytes, int64_t& nodes, std::vector<SolverMove>& line) {
+  if (!rules.sidewaysPossible) return SolverVerdict::GaveUp;
+  DepthFirst dive(rules, budget, maxBytes, root, MoveSet::kEveryButSideways);
+  const SolverVerdict verdict = dive.Run(0, kDiveForWin, 0, line);
+  nodes = dive.Nodes();
+  if (verdict == SolverVerdict::Winnable) return verdict;
+  line.clear();
+  return verdict == SolverVerdict::Cancelled ? verdict : SolverVerdict::GaveUp;
+}
+
 // The depth-first search on a thread of its own from the start, beside the looks, each in half
 // the memory; whichever decides first stops the other. Deals the looks' guesses lead astray and
 // lost deals get the depth-first search's whole time instead of what the looks leave, and wins
@@ -388,6 +413,8 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   std::condition_variable looksEnded;
   bool looksOver = false;
   std::atomic<bool> deepEnded{false};
+  int64_t diveNodes = 0;
+  std::atomic<bool> deepStarted{false};  // after the dive
   std::thread deepThread([&] {
     {
       // Most deals the looks win within milliseconds: the depth-first search's start, its
@@ -396,8 +423,21 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
       looksEnded.wait_for(hold, std::chrono::milliseconds(kDepthFirstWaitsMs),
                           [&] { return looksOver; });
     }
-    for (bool raised = false; !beside.decided; raised = true) {
-      deepOut.verdict = deep.Run(0, 0, 0, deepOut.line);
+    // The dive counts its tables first, on the same budget: the search after it counts on.
+    bool budgetLeft = true;
+    if (!beside.decided) {
+      if (DiveForWin(rules, root, deepBudget, limits.maxMemoryBytes / 2, diveNodes, deepOut.line) ==
+          SolverVerdict::Winnable) {
+        deepOut.verdict = SolverVerdict::Winnable;
+        beside.decided = true;
+      }
+      const SolverVerdict left = deepBudget.Check(diveNodes, 0);
+      budgetLeft = left == SolverVerdict::Winnable;
+      if (!budgetLeft && !beside.decided) deepOut.verdict = left;
+    }
+    deepStarted = true;
+    for (bool raised = false; !beside.decided && budgetLeft; raised = true) {
+      deepOut.verdict = deep.Run(diveNodes, 0, 0, deepOut.line);
       if (Decides(deepOut.verdict, true)) beside.decided = true;
       if (deepOut.verdict != SolverVerdict::GaveUp || !deep.CanGoOn() || raised) break;
       // Its keys filled its half of the memory: it goes on with all of it once the looks end.
@@ -432,11 +472,12 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   }
   if (shared) {
     deep.ShareKeys(*shared, quarter);
-    // The first moves its keys at its next table, or has ended.
-    while (!deep.KeysShared() && !deepEnded) {
+    // The first moves its keys at its next table, or has ended; still diving, it has none yet,
+    // and starts on the shared keys.
+    while (deepStarted && !deep.KeysShared() && !deepEnded) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (deep.KeysShared() && !beside.decided) {
+    if ((deep.KeysShared() || !deepStarted) && !deepEnded && !beside.decided) {
       second.emplace(rules, secondBudget, quarter, root);
       second->ShareKeys(*shared, quarter);
       second->TakeMovesLastFirst();
@@ -451,7 +492,7 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   peakBytes =
       std::max(budget.PeakBytes() + std::min(deepBudget.PeakBytes(), half), deepBudget.PeakBytes());
   if (second) peakBytes = std::max(peakBytes, secondBudget.PeakBytes() + deep.Bytes());
-  const int64_t nodes = looks.nodes + deep.Nodes() + (second ? second->Nodes() : 0);
+  const int64_t nodes = looks.nodes + deep.Nodes() + diveNodes + (second ? second->Nodes() : 0);
   Outcome out = looksDecided ? std::move(looks) : std::move(deepOut);
   // Either search, ending, has searched the whole table: the first to decide tells.
   if (!looksDecided && !Decides(out.verdict, true) && Decides(secondOut.verdict, true)) {

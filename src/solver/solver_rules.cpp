@@ -226,10 +226,10 @@ SolverRules ReadSolverRules(const Model& m) {
 
   // The natural moves leave out only moves off foundations and runs moved off the card they go
   // on with (IsSideways), which needs runs of more than one card outside FreeCell.
-  r.naturalIsEveryMove = !r.foundations;
   for (int p = 1; p <= r.piles && !r.liftLimit; ++p) {
-    if (r.pile[p].maxPick > 1) r.naturalIsEveryMove = false;
+    if (r.pile[p].maxPick > 1) r.sidewaysPossible = true;
   }
+  r.naturalIsEveryMove = !r.foundations && !r.sidewaysPossible;
   int foundationPiles = 0;
   int buildPiles = 0;
   for (int p = 1; p <= r.piles; ++p) {

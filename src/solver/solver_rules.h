@@ -63,6 +63,7 @@ struct SolverRules {
   uint64_t clearMask = 0;                          // compact piles that must be empty to win
   bool foundations = false;                        // the game has a foundation
   bool naturalIsEveryMove = false;                 // MoveSet::kNatural leaves no move out
+  bool sidewaysPossible = false;                   // some move may be sideways (IsSideways)
   // The tableau has no more piles to build on than there are foundations (Four): cards wait on
   // the foundations too, and taking one back is a move a player means.
   bool foundationsKeepCards = false;

@@ -20,7 +20,7 @@ struct BeamRun {
 constexpr std::size_t kRoomy = std::size_t{256} << 20;
 
 BeamRun RunBeam(const Model& table, std::size_t width, std::size_t maxBytes,
-                bool everyMove = false) {
+                bool beyondNatural = false) {
   const SolverRules rules = ReadSolverRules(table);
   const SolverLimits limits;
   Budget budget(limits);
@@ -29,7 +29,7 @@ BeamRun RunBeam(const Model& table, std::size_t width, std::size_t maxBytes,
   PackedTables kept;
   BeamSearch beam(rules, budget, seen, kept, maxBytes);
   BeamRun out;
-  out.verdict = beam.Run(ReadCompactTable(table, rules), width, {}, everyMove, 0, 0, out.line);
+  out.verdict = beam.Run(ReadCompactTable(table, rules), width, {}, beyondNatural, 0, 0, out.line);
   return out;
 }
 
@@ -38,13 +38,13 @@ TEST(BeamSearch, WinsWithLinesTheEnginePlaysToAWin) {
   // hundred thousand, the last, at this width, only over every legal move.
   const struct {
     int32_t kind, variant, number;
-    bool everyMove;
+    bool beyondNatural;
   } kDeals[] = {
       {kFour, 2, 42, false}, {kGrape, 1, 101, false}, {kSol, 1, 74, false}, {kSol, 1, 79, true}};
   for (const auto& deal : kDeals) {
     SCOPED_TRACE(testing::Message() << deal.kind << " " << deal.variant << " " << deal.number);
     const Model table = FreshDeal(deal.kind, deal.variant, deal.number);
-    const BeamRun run = RunBeam(table, 1000, kRoomy, deal.everyMove);
+    const BeamRun run = RunBeam(table, 1000, kRoomy, deal.beyondNatural);
     ASSERT_EQ(run.verdict, SolverVerdict::Winnable);
     EXPECT_TRUE(LineWins(table, run.line));
   }

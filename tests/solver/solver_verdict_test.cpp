@@ -7,6 +7,7 @@
 
 #include "exhaustive_search.h"
 #include "small_tables.h"
+#include "solver/depth_first.h"
 #include "solver/replay.h"
 #include "solver/solver.h"
 
@@ -34,6 +35,18 @@ const std::vector<std::vector<int>> kFiveInTheWay = {
     {Card(4, 1), Card(6, 1), Card(5, 1)},
     {Card(13, 1), Card(12, 1), Card(11, 1), Card(10, 1), Card(9, 1), Card(8, 1), Card(7, 1)},
 };
+
+// Won only through a sideways run: a run moved off the card it is built on, which no
+// foundation takes yet, onto that card's twin.
+Model WonSideways() {
+  return small_tables::LaidSol(1, {8, 10, 12, 11},
+                               {{Card(13, 4), Card(13, 1)},
+                                {Card(12, 4), Card(12, 1)},
+                                {Card(13, 2), Card(11, 2)},
+                                {},
+                                {Card(12, 2), -Card(13, 3), -Card(11, 1), Card(9, 1), Card(10, 1)}},
+                               {});
+}
 
 Model StockBound(int32_t draw, const std::vector<int>& stock) {
   return small_tables::LaidSol(draw, {13, 13, 6, 6},
@@ -64,6 +77,7 @@ std::vector<SmallCase> SmallCases() {
   cases.push_back({"Sol 3, a 7 second of a deal", StockBound(3, kSevenSecond)});
   cases.push_back({"Sol 3 #2", HomeUpTo(kSol, 3, 2, 10)});
   cases.push_back({"Sol 1 #2", HomeUpTo(kSol, 1, 2, 10)});
+  cases.push_back({"Sol 1, won through a sideways run", WonSideways()});
   cases.push_back({"Grape #2", HomeUpTo(kGrape, 1, 2, 10)});
   // An empty column takes only a King: the 5 of spades cannot leave the 6 above the 4.
   cases.push_back({"Napoleon, the 5 of spades in the way",
@@ -105,6 +119,27 @@ TEST(SolverVerdict, AgreesWithEveryLineSearchedOnSmallTables) {
   // Both answers are asked for.
   EXPECT_GT(won, 3);
   EXPECT_GT(lost, 3);
+}
+
+// Left out of a search, sideways runs leave this table without a win: a search over every move
+// but them only looks for a win, and its end is no verdict (the test above holds the solver to
+// that on this table).
+TEST(SolverVerdict, OnlyASearchWithSidewaysRunsWinsTheTableWonThroughOne) {
+  const Model table = WonSideways();
+  const SolverRules rules = ReadSolverRules(table);
+  const SolverLimits limits;
+  for (const MoveSet set : {MoveSet::kEveryButSideways, MoveSet::kEvery}) {
+    Budget budget(limits);
+    DepthFirst search(rules, budget, limits.maxMemoryBytes, ReadCompactTable(table, rules), set);
+    std::vector<SolverMove> line;
+    const SolverVerdict verdict = search.Run(0, 0, 0, line);
+    if (set == MoveSet::kEvery) {
+      ASSERT_EQ(verdict, SolverVerdict::Winnable);
+      EXPECT_TRUE(LineWins(table, line));
+    } else {
+      EXPECT_EQ(verdict, SolverVerdict::CannotBeWon);
+    }
+  }
 }
 
 // Tables too large for the plain search that can only be won through a card the stock shows
