@@ -36,9 +36,10 @@ const std::vector<std::vector<int>> kFiveInTheWay = {
     {Card(13, 1), Card(12, 1), Card(11, 1), Card(10, 1), Card(9, 1), Card(8, 1), Card(7, 1)},
 };
 
-// Won only through a sideways run: a run moved off the card it is built on, which no
-// foundation takes yet, onto that card's twin.
-Model WonSideways() {
+// Won, but a search over every move but sideways runs goes through it without a win: the Jack of
+// diamonds, taken back to hold the 10 of spades off the 9, goes home again with the 10 on it as a
+// move that never hurts. The search over every move wins through a sideways run.
+Model WonPastADive() {
   return small_tables::LaidSol(1, {8, 10, 12, 11},
                                {{Card(13, 4), Card(13, 1)},
                                 {Card(12, 4), Card(12, 1)},
@@ -77,7 +78,7 @@ std::vector<SmallCase> SmallCases() {
   cases.push_back({"Sol 3, a 7 second of a deal", StockBound(3, kSevenSecond)});
   cases.push_back({"Sol 3 #2", HomeUpTo(kSol, 3, 2, 10)});
   cases.push_back({"Sol 1 #2", HomeUpTo(kSol, 1, 2, 10)});
-  cases.push_back({"Sol 1, won through a sideways run", WonSideways()});
+  cases.push_back({"Sol 1, won but not by a dive", WonPastADive()});
   cases.push_back({"Grape #2", HomeUpTo(kGrape, 1, 2, 10)});
   // An empty column takes only a King: the 5 of spades cannot leave the 6 above the 4.
   cases.push_back({"Napoleon, the 5 of spades in the way",
@@ -121,11 +122,10 @@ TEST(SolverVerdict, AgreesWithEveryLineSearchedOnSmallTables) {
   EXPECT_GT(lost, 3);
 }
 
-// Left out of a search, sideways runs leave this table without a win: a search over every move
-// but them only looks for a win, and its end is no verdict (the test above holds the solver to
-// that on this table).
-TEST(SolverVerdict, OnlyASearchWithSidewaysRunsWinsTheTableWonThroughOne) {
-  const Model table = WonSideways();
+// A search over every move but sideways runs only looks for a win: its end is no verdict (the
+// test above holds the solver to that on this table).
+TEST(SolverVerdict, OnlyTheSearchOverEveryMoveWinsTheTableADiveMisses) {
+  const Model table = WonPastADive();
   const SolverRules rules = ReadSolverRules(table);
   const SolverLimits limits;
   for (const MoveSet set : {MoveSet::kEveryButSideways, MoveSet::kEvery}) {
