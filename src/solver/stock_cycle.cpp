@@ -61,7 +61,20 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
   if (focus != 0) {
     std::erase_if(scratch, [&](const SolverMove& m) { return !FollowsTakenBack(r, focus, t, m); });
   }
-  if (const SolverMove* safe = SafeMove(t, r, scratch)) {
+  const SolverMove* safe = SafeMove(t, r, scratch);
+  if (safe != nullptr && !r.foundationsKeepCards && MovesCardTakenBack(r, focus, t, *safe)) {
+    // Nothing in play can be built on the card just taken back, and its move home would only undo
+    // the take-back. It helps only by what follows from the foundations: a card taken back to be
+    // built on it (a King taken back to hold a Queen taken back to hold a Jack), the card it bared
+    // taken back, or another played home. Four is left as it was, the card sent home again at
+    // once: its foundations keep cards, and searched so its take-backs multiply past reach (Four 3
+    // number 141, won within a few thousand tables, not within 8 million), so a line like the
+    // King's can still be missed there.
+    std::erase_if(scratch, [&](const SolverMove& m) {
+      return m.kind != SolverMove::Kind::Move || MovesCardTakenBack(r, focus, t, m) ||
+             (!r.pile[m.from].foundation && !r.pile[m.to].foundation);
+    });
+  } else if (safe != nullptr) {
     out.push_back({*safe, 0});
     return;
   }

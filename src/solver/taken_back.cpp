@@ -45,6 +45,12 @@ bool FollowsTakenBack(const SolverRules& r, uint32_t focus, const CompactTable& 
   return false;
 }
 
+bool MovesCardTakenBack(const SolverRules& r, uint32_t focus, const CompactTable& t,
+                        const SolverMove& move) {
+  return focus != 0 && move.kind == SolverMove::Kind::Move &&
+         PileDescriptor(t, r, move.from) == PileOf(focus);
+}
+
 TableKey TakenBackKey(TableKey key, uint32_t focus) {
   if (focus == 0) return key;
   uint64_t h = (uint64_t{focus} + 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;

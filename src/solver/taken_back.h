@@ -22,5 +22,9 @@ uint32_t TakenBackFocus(const SolverRules& rules, const CompactTable& after,
 bool FollowsTakenBack(const SolverRules& rules, uint32_t focus, const CompactTable& t,
                       const SolverMove& move);
 
+// Whether the move, on table t right after a move with that focus, moves the card taken back on.
+bool MovesCardTakenBack(const SolverRules& rules, uint32_t focus, const CompactTable& t,
+                        const SolverMove& move);
+
 // The key of a table searched after a move with that focus.
 TableKey TakenBackKey(TableKey key, uint32_t focus);

@@ -48,8 +48,8 @@ TEST(DepthFirst, GoesOnWhereItStopped) {
     SolverVerdict verdict;
   } kDeals[] = {
       {kFour, 3, 141, SolverVerdict::Winnable}, {kFour, 3, 35, SolverVerdict::CannotBeWon},
-      {kSol, 1, 58, SolverVerdict::Winnable},   {kSol, 1, 24, SolverVerdict::CannotBeWon},
-      {kSol, 2, 121, SolverVerdict::Winnable},  {kSol, 2, 40, SolverVerdict::CannotBeWon},
+      {kSol, 1, 7, SolverVerdict::Winnable},    {kSol, 1, 24, SolverVerdict::CannotBeWon},
+      {kSol, 2, 4, SolverVerdict::Winnable},    {kSol, 2, 40, SolverVerdict::CannotBeWon},
   };
   for (const auto& deal : kDeals) {
     SCOPED_TRACE(testing::Message() << deal.kind << " " << deal.variant << " " << deal.number);
@@ -149,7 +149,7 @@ TEST(DepthFirst, EitherOfTwoSearchesSharingKeysDecidesAsOneDoes) {
 // Its keys filling the memory it was given stop it between tables too, as the search that runs
 // beside the looks is stopped before they end and hand it their memory.
 TEST(DepthFirst, GoesOnWhenGivenMoreMemory) {
-  const Model table = FreshDeal(kSol, 1, 19);  // won after some 100,000 tables
+  const Model table = FreshDeal(kSol, 1, 17);  // won after some 100,000 tables
   const Outcome once = RunInSlices(table, 0);
   ASSERT_EQ(once.verdict, SolverVerdict::Winnable);
   const SolverRules rules = ReadSolverRules(table);

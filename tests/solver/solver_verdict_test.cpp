@@ -36,17 +36,25 @@ const std::vector<std::vector<int>> kFiveInTheWay = {
     {Card(13, 1), Card(12, 1), Card(11, 1), Card(10, 1), Card(9, 1), Card(8, 1), Card(7, 1)},
 };
 
-// Won, but a search over every move but sideways runs goes through it without a win: the Jack of
-// diamonds, taken back to hold the 10 of spades off the 9, goes home again with the 10 on it as a
-// move that never hurts. The search over every move wins through a sideways run.
-Model WonPastADive() {
-  return small_tables::LaidSol(1, {8, 10, 12, 11},
-                               {{Card(13, 4), Card(13, 1)},
-                                {Card(12, 4), Card(12, 1)},
-                                {Card(13, 2), Card(11, 2)},
-                                {},
-                                {Card(12, 2), -Card(13, 3), -Card(11, 1), Card(9, 1), Card(10, 1)}},
-                               {});
+// Won only through a sideways run, a run moved off the card it is built on, which no foundation
+// takes yet, onto another: a search over every move but sideways runs goes through it without a
+// win.
+Model WonThroughASidewaysRun() {
+  return small_tables::LaidSol(
+      1, {13, 7, 9, 11},
+      {{Card(8, 2), Card(13, 4), Card(13, 3)},
+       {Card(9, 2), Card(12, 3), Card(12, 2), Card(12, 4), Card(10, 3), Card(11, 2)},
+       {Card(11, 3), Card(10, 2), Card(13, 2)}},
+      {});
+}
+
+// Hearts, spades and clubs home: the King of hearts taken back to an empty column holds the Queen
+// of spades taken back, which holds the Jack of diamonds off the 9. Nothing in play can be built
+// on the King, yet its move home right after it was taken back is no move that never hurts.
+Model KingTakenBackToHoldAQueen() {
+  return small_tables::LaidSol(
+      1, {13, 13, 13, 8}, {{Card(9, 4), Card(13, 4), Card(11, 4)}, {-Card(12, 4), Card(10, 4)}},
+      {});
 }
 
 Model StockBound(int32_t draw, const std::vector<int>& stock) {
@@ -78,7 +86,8 @@ std::vector<SmallCase> SmallCases() {
   cases.push_back({"Sol 3, a 7 second of a deal", StockBound(3, kSevenSecond)});
   cases.push_back({"Sol 3 #2", HomeUpTo(kSol, 3, 2, 10)});
   cases.push_back({"Sol 1 #2", HomeUpTo(kSol, 1, 2, 10)});
-  cases.push_back({"Sol 1, won but not by a dive", WonPastADive()});
+  cases.push_back(
+      {"Sol 1, a King taken back to hold a Queen taken back", KingTakenBackToHoldAQueen()});
   cases.push_back({"Grape #2", HomeUpTo(kGrape, 1, 2, 10)});
   // An empty column takes only a King: the 5 of spades cannot leave the 6 above the 4.
   cases.push_back({"Napoleon, the 5 of spades in the way",
@@ -123,9 +132,9 @@ TEST(SolverVerdict, AgreesWithEveryLineSearchedOnSmallTables) {
 }
 
 // A search over every move but sideways runs only looks for a win: its end is no verdict (the
-// test above holds the solver to that on this table).
-TEST(SolverVerdict, OnlyTheSearchOverEveryMoveWinsTheTableADiveMisses) {
-  const Model table = WonPastADive();
+// test below holds the solver to that on this table).
+TEST(SolverVerdict, OnlyTheSearchOverEveryMoveWinsTheTableWonThroughASidewaysRun) {
+  const Model table = WonThroughASidewaysRun();
   const SolverRules rules = ReadSolverRules(table);
   const SolverLimits limits;
   for (const MoveSet set : {MoveSet::kEveryButSideways, MoveSet::kEvery}) {
@@ -156,6 +165,7 @@ TEST(SolverVerdict, WinsThroughTheStockCycleAndCardsTakenBack) {
       {"Sol 2, a 7 second of a deal", StockBound(2, kSevenSecond)},
       {"Napoleon - Easy, the 5 of spades moved off the 6 it is built on to free the 4",
        small_tables::LaidNapoleon(0, {3, 1, 1, 1}, kFiveInTheWay)},
+      {"Sol 1, won through a sideways run", WonThroughASidewaysRun()},
       {"Sol 1, black cards taken back to free the 10s under the Jacks",
        small_tables::LaidSol(1, {12, 13, 9, 9},
                              {{-Card(10, 4), Card(11, 3)},
