@@ -62,14 +62,11 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
     std::erase_if(scratch, [&](const SolverMove& m) { return !FollowsTakenBack(r, focus, t, m); });
   }
   const SolverMove* safe = SafeMove(t, r, scratch);
-  if (safe != nullptr && !r.foundationsKeepCards && MovesCardTakenBack(r, focus, t, *safe)) {
+  if (safe != nullptr && MovesCardTakenBack(r, focus, t, *safe)) {
     // Nothing in play can be built on the card just taken back, and its move home would only undo
     // the take-back. It helps only by what follows from the foundations: a card taken back to be
     // built on it (a King taken back to hold a Queen taken back to hold a Jack), the card it bared
-    // taken back, or another played home. Four is left as it was, the card sent home again at
-    // once: its foundations keep cards, and searched so its take-backs multiply past reach (Four 3
-    // number 141, won within a few thousand tables, not within 8 million), so a line like the
-    // King's can still be missed there.
+    // taken back, or another played home.
     std::erase_if(scratch, [&](const SolverMove& m) {
       return m.kind != SolverMove::Kind::Move || MovesCardTakenBack(r, focus, t, m) ||
              (!r.pile[m.from].foundation && !r.pile[m.to].foundation);

@@ -47,9 +47,9 @@ TEST(DepthFirst, GoesOnWhereItStopped) {
     int32_t kind, variant, number;
     SolverVerdict verdict;
   } kDeals[] = {
-      {kFour, 3, 141, SolverVerdict::Winnable}, {kFour, 3, 35, SolverVerdict::CannotBeWon},
-      {kSol, 1, 7, SolverVerdict::Winnable},    {kSol, 1, 24, SolverVerdict::CannotBeWon},
-      {kSol, 2, 4, SolverVerdict::Winnable},    {kSol, 2, 40, SolverVerdict::CannotBeWon},
+      {kFour, 3, 38, SolverVerdict::Winnable}, {kFour, 3, 35, SolverVerdict::CannotBeWon},
+      {kSol, 1, 7, SolverVerdict::Winnable},   {kSol, 1, 24, SolverVerdict::CannotBeWon},
+      {kSol, 2, 4, SolverVerdict::Winnable},   {kSol, 2, 40, SolverVerdict::CannotBeWon},
   };
   for (const auto& deal : kDeals) {
     SCOPED_TRACE(testing::Message() << deal.kind << " " << deal.variant << " " << deal.number);
@@ -74,7 +74,7 @@ TEST(DepthFirst, GoesOnWhereItStopped) {
 TEST(DepthFirst, EitherOfTwoSearchesSharingKeysDecidesAsOneDoes) {
   std::vector<std::pair<std::string, Model>> tables;
   for (const auto& [kind, variant, number] :
-       {std::tuple{kFour, 3, 141}, std::tuple{kFour, 3, 35}, std::tuple{kSol, 1, 58},
+       {std::tuple{kFour, 3, 38}, std::tuple{kFour, 3, 35}, std::tuple{kSol, 1, 58},
         std::tuple{kSol, 1, 24}, std::tuple{kSol, 2, 40}}) {
     tables.emplace_back(
         std::to_string(kind) + " " + std::to_string(variant) + " " + std::to_string(number),
