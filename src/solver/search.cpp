@@ -5,8 +5,8 @@
 // natural moves cannot win, the depth-first search over every legal move (depth_first.h) decides.
 // Where the game has it, that search runs on a thread of its own beside the looks from the start,
 // after a dive there for a win over every move but sideways runs, and a second one joins it on
-// theirs when they end; on one thread, a short slice of it runs
-// early, between the looks, and it goes on from there at the end. All of them take a foundation
+// theirs when they end; on one thread, a short slice of it runs early, between the looks, and it
+// goes on from there at the end. All of them take a foundation
 // move that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a
 // card that can never leave its pile (stuck_card.h) and meet every table once (by key).
 #include <algorithm>
@@ -376,9 +376,10 @@ constexpr int kDepthFirstWaitsMs = 20;
 // (MoveSet::kEveryButSideways), for at most this many tables: of the lines the looks' guesses miss,
 // most need a card taken back or a run dropped whole on a foundation, not a sideways run, and
 // without them the depth-first search reaches those lines long before it would with them (Sol 1
-// numbers 102 and 174 in 80 and 40 ms instead of 4 and 3 s). Lost deals wait at most as long:
-// most are searched through without sideways runs long before the limit. 1..200 at 2 s: Sol 3
-// 183 to 188 decided with the beam over the same moves, Sol 1 186 to 188, Four 3 187 to 190.
+// numbers 102 and 174 in 80 and 40 ms instead of 4 and 3 s). Lost deals wait at most as long,
+// most of them far less: without sideways runs they are soon searched through (Sol 1 number 84,
+// lost: 480 to 782 ms). 1..200 at 2 s: Sol 3 183 to 188 decided with the beam over the same
+// moves, Sol 1 186 to 188, Four 3 187 to 190.
 constexpr int64_t kDiveForWin = 1'000'000;
 
 // The dive: Winnable with the line, or GaveUp (or Cancelled) without one; its end decides nothing,
