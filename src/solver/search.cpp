@@ -6,9 +6,9 @@
 // Where the game has it, that search runs on a thread of its own beside the looks from the start,
 // after a dive there for a win over every move but sideways runs, and a second one joins it on
 // theirs when they end; on one thread, a short slice of it runs early, between the looks, and it
-// goes on from there at the end. All of them take a foundation
-// move that cannot hurt alone, play the cards a cycling stock offers at once, drop a table with a
-// card that can never leave its pile (stuck_card.h) and meet every table once (by key).
+// goes on from there at the end. All of them take a foundation move that cannot hurt alone, play
+// the cards a cycling stock offers at once, drop a table with a card that can never leave its pile
+// (stuck_card.h) and meet every table once (by key).
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -382,17 +382,16 @@ constexpr int kDepthFirstWaitsMs = 20;
 // moves, Sol 1 186 to 188, Four 3 187 to 190.
 constexpr int64_t kDiveForWin = 1'000'000;
 
-// The dive: Winnable with the line, or GaveUp (or Cancelled) without one; its end decides nothing,
-// for moves were left out.
-SolverVerdict DiveForWin(const SolverRules& rules, const CompactTable& root, Budget& budget,
-                         std::size_t maxBytes, int64_t& nodes, std::vector<SolverMove>& line) {
-  if (!rules.sidewaysPossible) return SolverVerdict::GaveUp;
+// Whether the dive wins, with the line; its end without a win decides nothing, for moves were left
+// out.
+bool DiveWins(const SolverRules& rules, const CompactTable& root, Budget& budget,
+              std::size_t maxBytes, int64_t& nodes, std::vector<SolverMove>& line) {
+  if (!rules.sidewaysPossible) return false;
   DepthFirst dive(rules, budget, maxBytes, root, MoveSet::kEveryButSideways);
-  const SolverVerdict verdict = dive.Run(0, kDiveForWin, 0, line);
+  const bool won = dive.Run(0, kDiveForWin, 0, line) == SolverVerdict::Winnable;
   nodes = dive.Nodes();
-  if (verdict == SolverVerdict::Winnable) return verdict;
-  line.clear();
-  return verdict == SolverVerdict::Cancelled ? verdict : SolverVerdict::GaveUp;
+  if (!won) line.clear();
+  return won;
 }
 
 // The depth-first search on a thread of its own from the start, beside the looks, each in half
@@ -427,8 +426,7 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
     // The dive counts its tables first, on the same budget: the search after it counts on.
     bool budgetLeft = true;
     if (!beside.decided) {
-      if (DiveForWin(rules, root, deepBudget, limits.maxMemoryBytes / 2, diveNodes, deepOut.line) ==
-          SolverVerdict::Winnable) {
+      if (DiveWins(rules, root, deepBudget, limits.maxMemoryBytes / 2, diveNodes, deepOut.line)) {
         deepOut.verdict = SolverVerdict::Winnable;
         beside.decided = true;
       }
