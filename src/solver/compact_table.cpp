@@ -260,7 +260,18 @@ void AddMovesFrom(const CompactTable& t, const SolverRules& r, const PileTops& t
 }  // namespace
 
 PileTops::PileTops(const CompactTable& t, const SolverRules& r) {
-  for (int b = 1; b <= r.piles; ++b) Read(t, r, b);
+  // Read on fresh arrays, with nothing to clear first.
+  for (int b = 1; b <= r.piles; ++b) {
+    const uint8_t c = t.Top(b);
+    if (c == 0) {
+      emptyRanks[b] = r.pile[b].emptyRanks;
+      if (emptyRanks[b] != 0) emptyTakers |= uint64_t{1} << b;
+    } else if (!FaceDown(c)) {
+      top[b] = c;
+      pileOf[c] = static_cast<uint8_t>(b);
+      build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
+    }
+  }
 }
 
 void PileTops::Read(const CompactTable& t, const SolverRules& r, int b) {
@@ -298,8 +309,11 @@ void LegalMoves(const CompactTable& t, const SolverRules& r, std::vector<SolverM
   const uint64_t nonEmpty = NonEmptyPiles(t, r);
   const int emptyLift = r.liftLimit ? EmptyLiftPiles(t, r) : 0;
   const PileTops tops(t, r);
-  for (int a = onlyFrom > 0 ? onlyFrom : 1; a <= (onlyFrom > 0 ? onlyFrom : r.piles); ++a) {
-    AddMovesFrom(t, r, tops, nonEmpty, emptyLift, a, set, out);
+  // Only a free pile with cards has moves: the others are passed over without a call.
+  for (uint64_t from = onlyFrom > 0 ? nonEmpty & uint64_t{1} << onlyFrom : nonEmpty; from != 0;
+       from &= from - 1) {
+    const int a = std::countr_zero(from);
+    if (IsFree(r, nonEmpty, a)) AddMovesFrom(t, r, tops, nonEmpty, emptyLift, a, set, out);
   }
   if (onlyFrom > 0) return;
   for (int s = 1; s <= r.piles; ++s) {
@@ -451,15 +465,9 @@ constexpr uint64_t Mix(uint64_t h) {
   return h;
 }
 
-// One multiply a card (its identity, with or without the face-down bit as the caller keeps it).
-uint64_t AddCard(uint64_t a, uint8_t card) {
-  a = (a + card + 1) * 0xbf58476d1ce4e5b9ULL;
-  return a ^ (a >> 29);
-}
-
-// The same eight cards at a time, for a game whose cards are their own identities: a function
-// of the bytes bytes[begin, end) alone. `bytes` holds kMaxCardId of them; the last word is read
-// whole from within them and cut to size.
+// Cards eight at a time (their identities, with or without the face-down bit as the caller keeps
+// them): a function of the bytes bytes[begin, end) alone. `bytes` holds kMaxCardId of them; the
+// last word is read whole from within them and cut to size.
 uint64_t AddBytes(uint64_t a, const uint8_t* bytes, int begin, int end) {
   int at = begin;
   for (; end - at >= 8; at += 8) {
@@ -493,13 +501,14 @@ constexpr uint64_t kPileSeed = 0x9e3779b97f4a7c15ULL;
 KeySum HashPile(const CompactTable& t, const SolverRules& r, int p, uint64_t place) {
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
-  uint64_t a = kPileSeed + place + count;
+  const uint64_t a = kPileSeed + place + count;
   if (r.identityIsId) return Halves(AddBytes(a, t.card.data(), first, t.start[p + 1]));
-  for (int i = first; i < t.start[p + 1]; ++i) {
-    const uint8_t c = t.card[i];
-    a = AddCard(a, static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown)));
+  std::array<uint8_t, kMaxCardId> identities{};
+  for (int i = 0; i < count; ++i) {
+    const uint8_t c = t.card[first + i];
+    identities[i] = static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown));
   }
-  return Halves(a);
+  return Halves(AddBytes(a, identities.data(), 0, count));
 }
 
 // The cycling stock and its waste as one sequence: the waste bottom to top, then the stock top
@@ -522,10 +531,7 @@ KeySum HashCycle(const CompactTable& t, const SolverRules& r, uint64_t place) {
   for (int i = t.start[s + 1] - 1; i >= t.start[s]; --i) {
     sequence[n++] = r.identity[t.card[i] & ~kFaceDown];
   }
-  if (r.identityIsId) return Halves(AddBytes(a, sequence.data(), 0, n));
-  uint64_t h = a;
-  for (int i = 0; i < n; ++i) h = AddCard(h, sequence[i]);
-  return Halves(h);
+  return Halves(AddBytes(a, sequence.data(), 0, n));
 }
 
 // A pile's part of the key: its hash seeded by its number, or for a pile interchangeable with
@@ -636,7 +642,7 @@ int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w
   int score = 0;
   // A card some foundation takes next is worth digging out: each card above it costs.
   CardSet wanted;
-  for (int f = 1; f <= r.piles; ++f) {
+  for (int f = 1; f <= r.piles && r.foundations; ++f) {
     if (!r.pile[f].foundation) continue;
     const uint8_t top = t.Top(f);
     if (top == 0) {
@@ -670,7 +676,7 @@ int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w
       // deep in it costs for every card above it.
       score -= w.refillStockCard * n;
       for (int j = 1; j < n; ++j) {
-        if (wanted.test(t.Slot(p, j) & ~kFaceDown)) score -= w.buriedInRefillStock * (n - j);
+        if (wanted[t.Slot(p, j) & ~kFaceDown]) score -= w.buriedInRefillStock * (n - j);
       }
     }
     if (rule.dealLink != 0) continue;  // a stock: its cards lie face down by rule
@@ -681,7 +687,7 @@ int Promise(const CompactTable& t, const SolverRules& r, const PromiseWeights& w
     if (outOfPlay) continue;
     for (int j = 1; j <= n; ++j) {
       const uint8_t c = t.Slot(p, j);
-      if (wanted.test(c & ~kFaceDown)) score -= 15 * (n - j);
+      if (wanted[c & ~kFaceDown]) score -= 15 * (n - j);
       if (FaceDown(c)) {
         score -= w.faceDown;
         continue;

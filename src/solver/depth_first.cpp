@@ -153,15 +153,16 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
     if (Met(next.key) || (next.focus != 0 && SearchedThrough(next.plain))) continue;
-    steps_.push_back({plays_[i], next.key, next.focus, lastFirst_ ? 0 : Promise(next.table, rules_),
+    const bool guess = order_ == Order::kMostPromisingFirst;
+    steps_.push_back({plays_[i], next.key, next.focus, guess ? Promise(next.table, rules_) : 0,
                       static_cast<int>(steps_.size())});
   }
   frame.end = steps_.size();
   frame.next = frame.first;
   const auto from = steps_.begin() + static_cast<std::ptrdiff_t>(frame.first);
-  if (lastFirst_) {
+  if (order_ == Order::kLastFirst) {
     std::reverse(from, steps_.end());
-  } else {
+  } else if (order_ == Order::kMostPromisingFirst) {
     std::sort(from, steps_.end(), [](const Step& x, const Step& y) {
       return x.promise != y.promise ? x.promise > y.promise : x.order < y.order;
     });

@@ -52,10 +52,12 @@ class DepthFirst {
   }
   bool KeysShared() const { return keysShared_.load(std::memory_order_acquire); }
 
-  // Tries the moves of a table last first, in the reverse of the engine's order, without weighing
-  // how promising they look: a second search on shared keys, there to search the table through,
-  // then starts where the first is last to come.
-  void TakeMovesLastFirst() { lastFirst_ = true; }
+  // The order it tries a table's moves in: the most promising first (the search's guess, the
+  // default); the engine's order; or last first, the reverse of the engine's order, which a second
+  // search on shared keys, there to search the table through, takes so as to start where the first
+  // is last to come. Only the guess costs time.
+  enum class Order : uint8_t { kMostPromisingFirst, kEngine, kLastFirst };
+  void TakeMovesIn(Order order) { order_ = order; }
 
   bool CanGoOn() const { return !cutShort_; }
   int64_t Nodes() const { return nodes_; }
@@ -125,7 +127,7 @@ class DepthFirst {
     std::size_t operator()(const TableKey& key) const { return key.a; }
   };
   std::unordered_set<TableKey, KeyHash> onLine_;  // with shared keys: the frames' keys
-  bool lastFirst_ = false;
+  Order order_ = Order::kMostPromisingFirst;
   MoveSet set_;
   CompactTable root_;
   std::vector<SolverMove> moves_;

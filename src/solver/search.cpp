@@ -372,6 +372,13 @@ Outcome SolveInTurn(const SolverRules& rules, const CompactTable& root, const So
 
 constexpr int kDepthFirstWaitsMs = 20;
 
+// The order the depth-first search beside the looks tries moves in. In Pyramid 13 the looks find
+// the wins, and that search is there to search lost deals through, where weighing each table's
+// guess costs a fifth of its work.
+DepthFirst::Order DecidingOrder(const SolverRules& rules) {
+  return rules.pyramidPairs ? DepthFirst::Order::kEngine : DepthFirst::Order::kMostPromisingFirst;
+}
+
 // Before the search that decides, its thread dives for a win over every move but sideways runs
 // (MoveSet::kEveryButSideways), for at most this many tables: of the lines the looks' guesses miss,
 // most need a card taken back or a run dropped whole on a foundation, not a sideways run, and
@@ -407,6 +414,7 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   Budget deepBudget(limits, &beside);
   Budget secondBudget(limits, &beside);
   DepthFirst deep(rules, deepBudget, limits.maxMemoryBytes / 2, root);
+  deep.TakeMovesIn(DecidingOrder(rules));
   Outcome deepOut;
   deepOut.byDepthFirst = true;
   std::mutex lock;
@@ -479,7 +487,7 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
     if ((deep.KeysShared() || !deepStarted) && !deepEnded && !beside.decided) {
       second.emplace(rules, secondBudget, quarter, root);
       second->ShareKeys(*shared, quarter);
-      second->TakeMovesLastFirst();
+      second->TakeMovesIn(DepthFirst::Order::kLastFirst);
       secondOut.verdict = second->Run(0, 0, shared->Bytes(), secondOut.line);
       if (Decides(secondOut.verdict, true)) beside.decided = true;
     }

@@ -115,7 +115,7 @@ TEST(DepthFirst, EitherOfTwoSearchesSharingKeysDecidesAsOneDoes) {
       DepthFirst second(rules, secondBudget, limits.maxMemoryBytes, root);
       second.ShareKeys(keys, limits.maxMemoryBytes);
       // Alone, last first, it could search the whole table before it met a win.
-      if (together) second.TakeMovesLastFirst();
+      if (together) second.TakeMovesIn(DepthFirst::Order::kLastFirst);
       std::vector<SolverMove> secondLine;
       if (!together) {
         // The first moves its keys at its next table; it is not run until the second is done.
