@@ -6,6 +6,13 @@
 #include "solver/stuck_card.h"
 #include "solver/taken_back.h"
 
+namespace {
+
+// The tables after which the search starts keeping recent keys.
+constexpr int64_t kRecentFrom = 4096;
+
+}  // namespace
+
 DepthFirst::DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes,
                        const CompactTable& root, MoveSet set)
     : rules_(rules),
@@ -45,6 +52,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
         // Searched through: the other search need not enter it.
         onLine_.erase(frame.key);
         if (shared_->Add(frame.key) == TranspositionTable::Insert::Added) ++untold_;
+        recent_.Keep(frame.key);
         TellSharedKeys();
       }
       steps_.resize(frame.first);
@@ -54,6 +62,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
     const Step step = steps_[frame.next++];
     const Play& play = step.play;
     if (++nodes_ % 256 == 0) {
+      if (nodes_ == kRecentFrom) recent_.Start();
       TakeRaisedMemory();
       const SolverVerdict stop = budget_.Check(nodesBefore + nodes_, heldElsewhere + Bytes());
       if (stop != SolverVerdict::Winnable) return stop;
@@ -69,12 +78,14 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
     if (shared_ != nullptr) {
       if (Met(step.key)) continue;
     } else {
+      if (recent_.Holds(step.key)) continue;
       switch (seen_.Add(step.key)) {
         case TranspositionTable::Insert::Present:
           continue;
         case TranspositionTable::Insert::Full:
           return SolverVerdict::GaveUp;
         case TranspositionTable::Insert::Added:
+          recent_.Keep(step.key);
           break;
       }
     }
@@ -104,6 +115,7 @@ void DepthFirst::TakeSharedKeys() {
   });
   keys->Told(added);
   seen_.Release();
+  recent_.Clear();  // its own keys held the tables on its line, which are not searched through
   maxBytes_ = sharedMaxBytes_;
   raisedTo_ = 0;
   shared_ = keys;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "solver/compact_table.h"
+#include "solver/recent_keys.h"
 #include "solver/search_budget.h"
 #include "solver/shared_keys.h"
 #include "solver/solver.h"
@@ -91,7 +92,10 @@ class DepthFirst {
 
   // Whether the table is searched through: with its own keys, met before.
   bool SearchedThrough(const TableKey& key) {
-    return shared_ == nullptr ? seen_.Contains(key) : shared_->Contains(key);
+    if (recent_.Holds(key)) return true;
+    const bool held = shared_ == nullptr ? seen_.Contains(key) : shared_->Contains(key);
+    if (held) recent_.Keep(key);
+    return held;
   }
   // Whether the table need not be entered: searched through, or, with shared keys, on the line.
   bool Met(const TableKey& key) {
@@ -118,6 +122,7 @@ class DepthFirst {
   std::size_t maxBytes_;
   std::atomic<std::size_t> raisedTo_{0};
   TranspositionTable seen_;
+  RecentKeys recent_;  // keys lately found in seen_, or in the shared keys once it has them
   std::atomic<SharedKeys*> shareWith_{nullptr};
   SharedKeys* shared_ = nullptr;
   std::atomic<bool> keysShared_{false};
