@@ -151,17 +151,25 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
     ApplyPlay(next.table, rules_, plays_[i]);
     if (MoveLeftStuckCard(next.table, rules_, plays_[i].move)) {
       next.plain = {};
+      next.key = {};
       continue;
     }
     const Play& play = plays_[i];
     next.plain = parts.KeyAfter(next.table, PilesChangedBy(rules_, play.move, play.presses > 0));
     next.focus = TakenBackFocus(rules_, next.table, play.move);
     next.key = TakenBackKey(next.plain, next.focus);
+    // Two plays may lead to one table (in Pyramid 13 either card of a pair dropped on the
+    // other): only the first is kept.
+    if (std::any_of(after_.begin(), after_.begin() + static_cast<std::ptrdiff_t>(i),
+                    [&](const After& other) { return other.key == next.key; })) {
+      next.plain = {};
+      continue;
+    }
     PrefetchKey(next.key);
   }
   for (std::size_t i = 0; i < count; ++i) {
     const After& next = after_[i];
-    if (next.plain == TableKey{}) continue;  // a card left stuck
+    if (next.plain == TableKey{}) continue;  // a card left stuck, or a table met just before
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
     if (Met(next.key) || (next.focus != 0 && SearchedThrough(next.plain))) continue;

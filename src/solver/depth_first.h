@@ -141,7 +141,7 @@ class DepthFirst {
   // the key it is kept by with that focus.
   struct After {
     CompactTable table;
-    TableKey plain;  // {} for a table with a card left stuck
+    TableKey plain;  // {} for a table with a card left stuck, or met at an earlier play
     uint32_t focus = 0;
     TableKey key;
   };
