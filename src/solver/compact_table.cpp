@@ -260,27 +260,20 @@ void AddMovesFrom(const CompactTable& t, const SolverRules& r, const PileTops& t
 }  // namespace
 
 PileTops::PileTops(const CompactTable& t, const SolverRules& r) {
-  // Read on fresh arrays, with nothing to clear first.
-  for (int b = 1; b <= r.piles; ++b) {
-    const uint8_t c = t.Top(b);
-    if (c == 0) {
-      emptyRanks[b] = r.pile[b].emptyRanks;
-      if (emptyRanks[b] != 0) emptyTakers |= uint64_t{1} << b;
-    } else if (!FaceDown(c)) {
-      top[b] = c;
-      pileOf[c] = static_cast<uint8_t>(b);
-      build[b] = static_cast<uint8_t>(r.pile[b].buildMask);
-    }
-  }
+  // Fresh arrays: nothing to clear first.
+  for (int b = 1; b <= r.piles; ++b) Set(r, b, t.Top(b));
 }
 
 void PileTops::Read(const CompactTable& t, const SolverRules& r, int b) {
-  const uint8_t c = t.Top(b);
   if (top[b] != 0) pileOf[top[b]] = 0;
   top[b] = 0;
   build[b] = 0;
   emptyRanks[b] = 0;
   emptyTakers &= ~(uint64_t{1} << b);
+  Set(r, b, t.Top(b));
+}
+
+void PileTops::Set(const SolverRules& r, int b, uint8_t c) {
   if (c == 0) {
     emptyRanks[b] = r.pile[b].emptyRanks;
     if (emptyRanks[b] != 0) emptyTakers |= uint64_t{1} << b;

@@ -63,6 +63,9 @@ struct PileTops {
 
   PileTops(const CompactTable& t, const SolverRules& rules);
   void Read(const CompactTable& t, const SolverRules& rules, int p);  // pile p again
+
+ private:
+  void Set(const SolverRules& rules, int p, uint8_t top);  // pile p's slots, cleared, to its top
 };
 
 // LegalMoves from the cycling stock's waste (stock_cycle.h) at each place round the cycle: the
