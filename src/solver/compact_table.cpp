@@ -458,9 +458,15 @@ constexpr uint64_t Mix(uint64_t h) {
   return h;
 }
 
-// Cards eight at a time (their identities, with or without the face-down bit as the caller keeps
-// them): a function of the bytes bytes[begin, end) alone. `bytes` holds kMaxCardId of them; the
-// last word is read whole from within them and cut to size.
+// One multiply a card (its identity, with or without the face-down bit as the caller keeps it).
+uint64_t AddCard(uint64_t a, uint8_t card) {
+  a = (a + card + 1) * 0xbf58476d1ce4e5b9ULL;
+  return a ^ (a >> 29);
+}
+
+// The same eight cards at a time, for a game whose cards are their own identities: a function
+// of the bytes bytes[begin, end) alone. `bytes` holds kMaxCardId of them; the last word is read
+// whole from within them and cut to size.
 uint64_t AddBytes(uint64_t a, const uint8_t* bytes, int begin, int end) {
   int at = begin;
   for (; end - at >= 8; at += 8) {
@@ -494,14 +500,13 @@ constexpr uint64_t kPileSeed = 0x9e3779b97f4a7c15ULL;
 KeySum HashPile(const CompactTable& t, const SolverRules& r, int p, uint64_t place) {
   const int first = r.pile[p].topOnly ? std::max<int>(t.start[p], t.start[p + 1] - 1) : t.start[p];
   const int count = t.start[p + 1] - first;
-  const uint64_t a = kPileSeed + place + count;
+  uint64_t a = kPileSeed + place + count;
   if (r.identityIsId) return Halves(AddBytes(a, t.card.data(), first, t.start[p + 1]));
-  std::array<uint8_t, kMaxCardId> identities{};
-  for (int i = 0; i < count; ++i) {
-    const uint8_t c = t.card[first + i];
-    identities[i] = static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown));
+  for (int i = first; i < t.start[p + 1]; ++i) {
+    const uint8_t c = t.card[i];
+    a = AddCard(a, static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown)));
   }
-  return Halves(AddBytes(a, identities.data(), 0, count));
+  return Halves(a);
 }
 
 // The cycling stock and its waste as one sequence: the waste bottom to top, then the stock top
@@ -524,7 +529,10 @@ KeySum HashCycle(const CompactTable& t, const SolverRules& r, uint64_t place) {
   for (int i = t.start[s + 1] - 1; i >= t.start[s]; --i) {
     sequence[n++] = r.identity[t.card[i] & ~kFaceDown];
   }
-  return Halves(AddBytes(a, sequence.data(), 0, n));
+  if (r.identityIsId) return Halves(AddBytes(a, sequence.data(), 0, n));
+  uint64_t h = a;
+  for (int i = 0; i < n; ++i) h = AddCard(h, sequence[i]);
+  return Halves(h);
 }
 
 // A pile's part of the key: its hash seeded by its number, or for a pile interchangeable with

@@ -1,8 +1,8 @@
-// A few thousand keys a search has lately found among those it keeps, one to a slot, the newest
-// in its slot taking it. Many tables are met again soon after they were first searched (two moves
-// made in either order lead to one table), and a key found here needs no probe of the large table
-// of keys, which lies far out of the cache. No key is all zero (see KeyOf): an empty slot holds
-// none.
+// Some thirty thousand keys a search has lately found among those it keeps, one to a slot, the
+// newest in its slot taking it. Many tables are met again soon after they were first searched (two
+// moves made in either order lead to one table), and a key found here needs no probe of the large
+// table of keys, which lies far out of the cache. No key is all zero (see KeyOf): an empty slot
+// holds none.
 #pragma once
 
 #include <cstddef>
