@@ -480,11 +480,15 @@ Outcome SolveBeside(const SolverRules& rules, const CompactTable& root, const So
   if (shared) {
     deep.ShareKeys(*shared, quarter);
     // The first moves its keys at its next table, or has ended; still diving, it has none yet,
-    // and starts on the shared keys.
-    while (deepStarted && !deep.KeysShared() && !deepEnded) {
+    // and starts on the shared keys. One test reads both: read in two, the dive could end between
+    // them, and the second search would not join.
+    const auto canJoin = [&] { return deep.KeysShared() || !deepStarted; };
+    bool joins = canJoin();
+    while (!joins && !deepEnded) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      joins = canJoin();
     }
-    if ((deep.KeysShared() || !deepStarted) && !deepEnded && !beside.decided) {
+    if (joins && !deepEnded && !beside.decided) {
       second.emplace(rules, secondBudget, quarter, root);
       second->ShareKeys(*shared, quarter);
       second->TakeMovesIn(DepthFirst::Order::kLastFirst);
