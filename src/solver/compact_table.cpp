@@ -415,7 +415,7 @@ std::array<int, 16> RanksInPlay(const CompactTable& t, const SolverRules& r) {
 }  // namespace
 
 const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
-                           const std::vector<SolverMove>& moves) {
+                           const std::vector<SolverMove>& moves, bool topsOnly) {
   CardSet inPlay;
   bool inPlayKnown = false;
   std::optional<std::array<int, 16>> ranksInPlay;
@@ -425,12 +425,12 @@ const SolverMove* SafeMove(const CompactTable& t, const SolverRules& r,
       const int x = RankOfCard(r, t.Top(mv.from));
       if (r.aloneRank != 0 && x == r.aloneRank) return &mv;
       // Two cards that only each other can take away: they too only cover or hold a place.
-      if (mv.from == mv.to || x + RankOfCard(r, t.Top(mv.to)) != r.pairSum) continue;
+      if (topsOnly || mv.from == mv.to || x + RankOfCard(r, t.Top(mv.to)) != r.pairSum) continue;
       if (!ranksInPlay) ranksInPlay = RanksInPlay(t, r);
       if ((*ranksInPlay)[x & 15] + (*ranksInPlay)[(r.pairSum - x) & 15] == 2) return &mv;
       continue;
     }
-    if (mv.kind != SolverMove::Kind::Move || !r.pile[mv.to].foundation ||
+    if (topsOnly || mv.kind != SolverMove::Kind::Move || !r.pile[mv.to].foundation ||
         r.pile[mv.from].foundation || !r.pile[mv.from].safeSource) {
       continue;
     }
@@ -599,6 +599,45 @@ TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed) const {
     sum.b += h.b - part_[p].b;
   }
   return Finished(sum);
+}
+
+TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed, int p,
+                            KeySum& rest) const {
+  const SolverRules& r = *rules_;
+  if (changed == kEveryPile) {
+    const KeyParts whole(after, r);
+    rest = whole.SumLeavingOut(p);
+    return whole.Key();
+  }
+  KeySum sum = sum_;
+  KeySum left = part_[p];
+  for (changed = PartsChanged(changed); changed != 0; changed &= changed - 1) {
+    const int q = std::countr_zero(changed);
+    const KeySum h = PilePart(after, r, q);
+    sum.a += h.a - part_[q].a;
+    sum.b += h.b - part_[q].b;
+    if (q == p) left = h;
+  }
+  rest = {sum.a - left.a, sum.b - left.b};
+  return Finished(sum);
+}
+
+KeySum KeyParts::SumLeavingOut(int p) const { return {sum_.a - part_[p].a, sum_.b - part_[p].b}; }
+
+DugHashes::DugHashes(const CompactTable& t, const SolverRules& rules)
+    : t_(t), rules_(rules), count_(t.Count(rules.dugPile)) {
+  h_[0] = 0x5851f42d4c957f2dULL;
+}
+
+TableKey DugHashes::Key(const KeySum& rest, int depth) {
+  const int top = t_.start[rules_.dugPile + 1] - 1;
+  for (; hashed_ < depth; ++hashed_) {
+    const uint8_t c = t_.card[top - hashed_];
+    h_[hashed_ + 1] = AddCard(
+        h_[hashed_], static_cast<uint8_t>(rules_.identity[c & ~kFaceDown] | (c & kFaceDown)));
+  }
+  const KeySum part = Halves(h_[depth] + static_cast<uint64_t>(depth) * 0xd6e8feb86659fd93ULL);
+  return Finished({rest.a + part.a, rest.b + part.b});
 }
 
 uint64_t PilesChangedBy(const SolverRules& r, const SolverMove& move, bool pressed) {

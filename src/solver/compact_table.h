@@ -97,9 +97,10 @@ void ApplyMove(CompactTable& t, const SolverRules& rules, const SolverMove& move
 bool IsSideways(const CompactTable& t, const SolverRules& rules, const SolverMove& move);
 
 // A move among `moves` that can never hurt, or nullptr: a foundation move, or a pair or King taken
-// away that nothing else could take.
+// away that nothing else could take. With `topsOnly`, only what the moves' own cards show may tell
+// (a King): a search keeping tables lost by what it read of them (read_depths.h) reads no more.
 const SolverMove* SafeMove(const CompactTable& t, const SolverRules& rules,
-                           const std::vector<SolverMove>& moves);
+                           const std::vector<SolverMove>& moves, bool topsOnly = false);
 
 // A key that tables which win alike (interchangeable piles swapped, twin cards swapped, the
 // cycling stock turned to another place its presses lead to and back from) share.
@@ -119,6 +120,10 @@ class KeyParts {
   TableKey Key() const;
   // The key of `after`, which a play that changed those piles made of the table.
   TableKey KeyAfter(const CompactTable& after, uint64_t changed) const;
+  // The same, with `rest` set to its sum of every pile's part but pile p's.
+  TableKey KeyAfter(const CompactTable& after, uint64_t changed, int p, KeySum& rest) const;
+  // The sum of every pile's part but pile p's.
+  KeySum SumLeavingOut(int p) const;
   // Becomes the parts of `after`, made so of the table they were.
   void Update(const CompactTable& after, uint64_t changed);
 
@@ -133,6 +138,24 @@ class KeyParts {
 // The piles a move changes, after presses on the cycling stock or not; kEveryPile when the move
 // may change others (a Deal, autoplay).
 uint64_t PilesChangedBy(const SolverRules& rules, const SolverMove& move, bool pressed);
+
+// The cards of the dug pile (SolverRules::dugPile) hashed from the top down, for the keys of the
+// tables that hold the same top cards there over any others.
+class DugHashes {
+ public:
+  DugHashes(const CompactTable& t, const SolverRules& rules);
+  int Count() const { return count_; }
+  // The key of the tables whose piles but the dug pile add up to `rest` and whose dug pile holds
+  // these top `depth` cards (depth <= Count()) over any cards at all.
+  TableKey Key(const KeySum& rest, int depth);
+
+ private:
+  const CompactTable& t_;
+  const SolverRules& rules_;
+  int count_ = 0;
+  int hashed_ = 0;                          // h_[0..hashed_] are worked out
+  std::array<uint64_t, kMaxCardId + 1> h_;  // h_[d]: the top d cards
+};
 
 // What tells pile p apart among the tables that share a key: its number, or for a pile
 // interchangeable with others (which the key does not tell apart), its top card's identity (0 for

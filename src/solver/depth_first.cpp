@@ -16,6 +16,7 @@ constexpr int64_t kRecentFrom = 4096;
 DepthFirst::DepthFirst(const SolverRules& rules, Budget& budget, std::size_t maxBytes,
                        const CompactTable& root, MoveSet set)
     : rules_(rules),
+      lostBelow_(rules.dugPile != 0),
       budget_(budget),
       maxBytes_(maxBytes),
       seen_(maxBytes / 2),
@@ -33,7 +34,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
   if (!started_) {
     started_ = true;
     const TableKey key = KeyOf(root_, rules_);
-    if (shared_ == nullptr) seen_.Add(key);
+    if (shared_ == nullptr && !lostBelow_) seen_.Add(key);
     if (!Expand(root_, KeyParts(root_, rules_), key)) return SolverVerdict::GaveUp;
   }
   const int64_t stopAt = maxNodes > 0 ? nodes_ + maxNodes : INT64_MAX;
@@ -48,7 +49,10 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
     }
     Frame& frame = frames_.back();
     if (frame.next == frame.end) {
-      if (shared_ != nullptr) {
+      const int unread = frame.unread;
+      if (lostBelow_) {
+        KeepLostBelow(frame);
+      } else if (shared_ != nullptr) {
         // Searched through: the other search need not enter it.
         onLine_.erase(frame.key);
         if (shared_->Add(frame.key) == TranspositionTable::Insert::Added) ++untold_;
@@ -57,6 +61,8 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       }
       steps_.resize(frame.first);
       frames_.pop_back();
+      // What the search from it read, the search from its parent read.
+      if (!frames_.empty()) frames_.back().unread = std::min(frames_.back().unread, unread);
       continue;
     }
     const Step step = steps_[frame.next++];
@@ -75,7 +81,9 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       ExpandLine(root_, rules_, plays, line);
       return SolverVerdict::Winnable;
     }
-    if (shared_ != nullptr) {
+    if (lostBelow_) {
+      if (MetLostBelow(frame, table, step.key, step.rest)) continue;
+    } else if (shared_ != nullptr) {
       if (Met(step.key)) continue;
     } else {
       if (recent_.Holds(step.key)) continue;
@@ -114,6 +122,8 @@ void DepthFirst::TakeSharedKeys() {
     if (!onLine_.contains(key)) added += keys->Add(key) == TranspositionTable::Insert::Added;
   });
   keys->Told(added);
+  keys->Depths().AddAll(depths_);
+  depths_.Release();
   seen_.Release();
   recent_.Clear();  // its own keys held the tables on its line, which are not searched through
   maxBytes_ = sharedMaxBytes_;
@@ -123,14 +133,54 @@ void DepthFirst::TakeSharedKeys() {
 }
 
 std::size_t DepthFirst::Bytes() const {
-  return OwnKeyBytes() + steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
+  return OwnKeyBytes() + (shared_ == nullptr ? depths_.Bytes() : 0) +
+         steps_.capacity() * sizeof(Step) + frames_.capacity() * sizeof(Frame);
+}
+
+bool DepthFirst::MetLostBelow(Frame& from, const CompactTable& t, const TableKey& key,
+                              const KeySum& rest) {
+  // A table on the line is not searched through yet: what it leads to is not known.
+  if (onLine_.contains(key)) {
+    from.unread = 0;
+    return true;
+  }
+  const uint64_t depths = Depths().Depths(rest);
+  if (depths == 0) return false;
+  DugHashes hashes(t, rules_);
+  const int depth = ReadDepths::FirstFound(depths, hashes.Count(), [&](int d) {
+    const TableKey kept = hashes.Key(rest, d);
+    if (recent_.Holds(kept)) return true;
+    const bool held = shared_ == nullptr ? seen_.Contains(kept) : shared_->Contains(kept);
+    if (held) recent_.Keep(kept);
+    return held;
+  });
+  if (depth < 0) return false;
+  // The search from it read its top `depth` cards there, which the search from `from` reads.
+  from.unread = std::min(from.unread, hashes.Count() - depth);
+  return true;
+}
+
+void DepthFirst::KeepLostBelow(const Frame& frame) {
+  onLine_.erase(frame.key);
+  const KeySum rest = frame.parts.SumLeavingOut(rules_.dugPile);
+  DugHashes hashes(frame.table, rules_);
+  const int depth = hashes.Count() - frame.unread;
+  const TableKey key = hashes.Key(rest, depth);
+  if (shared_ != nullptr) {
+    if (shared_->Add(key) == TranspositionTable::Insert::Added) ++untold_;
+    TellSharedKeys();
+  } else if (seen_.Add(key) == TranspositionTable::Insert::Full) {
+    return;  // not kept: the search stops for its keys' memory at its next table
+  }
+  Depths().Add(rest, depth);
+  recent_.Keep(key);
 }
 
 // Pushes a frame for the table with its moves, best first.
 // False, with nothing pushed, when the frame would take the stacks past the memory limit.
 bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const TableKey& key,
                         uint32_t focus) {
-  SearchPlays(table, rules_, plays_, set_, moves_, focus);
+  SearchPlays(table, rules_, plays_, set_, moves_, focus, lostBelow_);
   // The stacks grow by doubling: count what they would take before they do.
   const auto grown = [](std::size_t size, std::size_t capacity, std::size_t adding) {
     return size + adding <= capacity ? capacity : std::max(2 * capacity, size + adding);
@@ -155,7 +205,9 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
       continue;
     }
     const Play& play = plays_[i];
-    next.plain = parts.KeyAfter(next.table, PilesChangedBy(rules_, play.move, play.presses > 0));
+    const uint64_t changed = PilesChangedBy(rules_, play.move, play.presses > 0);
+    next.plain = lostBelow_ ? parts.KeyAfter(next.table, changed, rules_.dugPile, next.rest)
+                            : parts.KeyAfter(next.table, changed);
     next.focus = TakenBackFocus(rules_, next.table, play.move);
     next.key = TakenBackKey(next.plain, next.focus);
     // Two plays may lead to one table (in Pyramid 13 either card of a pair dropped on the
@@ -165,17 +217,28 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
       next.plain = {};
       continue;
     }
-    PrefetchKey(next.key);
+    if (lostBelow_) {
+      Depths().Prefetch(next.rest);
+    } else {
+      PrefetchKey(next.key);
+    }
   }
+  // The table reads the top of the dug pile, and nothing below it yet.
+  const int dug = lostBelow_ ? table.Count(rules_.dugPile) : 0;
+  frame.unread = std::max(dug - 1, 0);
   for (std::size_t i = 0; i < count; ++i) {
     const After& next = after_[i];
     if (next.plain == TableKey{}) continue;  // a card left stuck, or a table met just before
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
-    if (Met(next.key) || (next.focus != 0 && SearchedThrough(next.plain))) continue;
+    if (lostBelow_) {
+      if (MetLostBelow(frame, next.table, next.key, next.rest)) continue;
+    } else if (Met(next.key) || (next.focus != 0 && SearchedThrough(next.plain))) {
+      continue;
+    }
     const bool guess = order_ == Order::kMostPromisingFirst;
     steps_.push_back({plays_[i], next.key, next.focus, guess ? Promise(next.table, rules_) : 0,
-                      static_cast<int>(steps_.size())});
+                      static_cast<int>(steps_.size()), next.rest});
   }
   frame.end = steps_.size();
   frame.next = frame.first;
@@ -188,6 +251,6 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
     });
   }
   frames_.push_back(frame);
-  if (shared_ != nullptr) onLine_.insert(key);
+  if (shared_ != nullptr || lostBelow_) onLine_.insert(key);
   return true;
 }

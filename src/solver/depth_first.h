@@ -5,7 +5,9 @@
 // key) and follows a card taken back from a foundation only with moves that use it
 // (taken_back.h). It can be run in slices: it stops for a count of tables between two tables and
 // goes on from there. Two of them can search one table together, sharing the keys of the tables
-// they have searched through (shared_keys.h).
+// they have searched through (shared_keys.h). In a game with a waste read only from the top down,
+// a table searched through is kept as lost whatever lies below what its search read of that pile
+// (read_depths.h), and tables are kept once searched through, not when entered.
 #pragma once
 
 #include <atomic>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "solver/compact_table.h"
+#include "solver/read_depths.h"
 #include "solver/recent_keys.h"
 #include "solver/search_budget.h"
 #include "solver/shared_keys.h"
@@ -46,8 +49,10 @@ class DepthFirst {
   // keys of the tables it has searched through; from then on its stacks may take maxBytes. The
   // shared keys are those of tables searched through: each search enters any other table, save
   // one on its own line, so either, ending, has searched the whole table. May be called from
-  // another thread while it runs: the keys move at its next table (KeysShared tells when).
+  // another thread while it runs: the keys move at its next table (KeysShared tells when). To be
+  // called for each search before the searches share the keys.
   void ShareKeys(SharedKeys& keys, std::size_t maxBytes) {
+    if (lostBelow_) keys.Depths().Make();
     sharedMaxBytes_ = maxBytes;
     shareWith_.store(&keys, std::memory_order_release);
   }
@@ -73,6 +78,7 @@ class DepthFirst {
     uint32_t focus = 0;  // what may follow the play (taken_back.h)
     int promise = 0;
     int order = 0;  // the engine's order of the move, for ties
+    KeySum rest;    // with lostBelow_: its table's key sum but the dug pile's part
   };
 
   // A table on the current line and its moves, best first.
@@ -83,12 +89,23 @@ class DepthFirst {
     std::size_t first = 0;  // its steps in the step stack: [first, end)
     std::size_t end = 0;
     std::size_t next = 0;
+    // With lostBelow_: the cards at the bottom of the dug pile that no table searched from this
+    // one has read so far.
+    int unread = 0;
   };
 
   bool Expand(const CompactTable& table, const KeyParts& parts, const TableKey& key,
               uint32_t focus = 0);
   void TakeRaisedMemory();
   void TakeSharedKeys();
+
+  // With lostBelow_: whether table t, one play from frame `from`, need not be entered: on the
+  // line, or searched through at some depth of the dug pile (rest: its key sum but that pile's
+  // part). What its search read counts as read from `from`.
+  bool MetLostBelow(Frame& from, const CompactTable& t, const TableKey& key, const KeySum& rest);
+  // With lostBelow_: keeps the frame searched through at the depth its search read.
+  void KeepLostBelow(const Frame& frame);
+  ReadDepths& Depths() { return shared_ == nullptr ? depths_ : shared_->Depths(); }
 
   // Whether the table is searched through: with its own keys, met before.
   bool SearchedThrough(const TableKey& key) {
@@ -118,11 +135,13 @@ class DepthFirst {
   }
 
   const SolverRules& rules_;
+  const bool lostBelow_;  // the game has a dug pile: tables are kept lost below what was read
   Budget& budget_;
   std::size_t maxBytes_;
   std::atomic<std::size_t> raisedTo_{0};
   TranspositionTable seen_;
   RecentKeys recent_;  // keys lately found in seen_, or in the shared keys once it has them
+  ReadDepths depths_;  // with lostBelow_, until it shares the keys
   std::atomic<SharedKeys*> shareWith_{nullptr};
   SharedKeys* shared_ = nullptr;
   std::atomic<bool> keysShared_{false};
@@ -131,7 +150,8 @@ class DepthFirst {
   struct KeyHash {
     std::size_t operator()(const TableKey& key) const { return key.a; }
   };
-  std::unordered_set<TableKey, KeyHash> onLine_;  // with shared keys: the frames' keys
+  // With shared keys or lostBelow_: the frames' keys, which are kept only once searched through.
+  std::unordered_set<TableKey, KeyHash> onLine_;
   Order order_ = Order::kMostPromisingFirst;
   MoveSet set_;
   CompactTable root_;
@@ -144,6 +164,7 @@ class DepthFirst {
     TableKey plain;  // {} for a table with a card left stuck, or met at an earlier play
     uint32_t focus = 0;
     TableKey key;
+    KeySum rest;  // with lostBelow_
   };
   std::vector<After> after_;
   std::vector<Step> steps_;

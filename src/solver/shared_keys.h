@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "solver/compact_table.h"
+#include "solver/read_depths.h"
 #include "solver/transposition_table.h"
 
 class SharedKeys {
@@ -88,10 +89,13 @@ class SharedKeys {
 
   void Prefetch(const TableKey& key) const { __builtin_prefetch(&slots_[key.a & mask_]); }
 
+  // The depths the searches kept tables at, in a game with a waste read from the top down.
+  ReadDepths& Depths() { return depths_; }
+
   // Counts keys a search has added since it last told.
   void Told(std::size_t added) { used_.fetch_add(added, std::memory_order_relaxed); }
   bool HasRoom() const { return used_.load(std::memory_order_relaxed) < most_; }
-  std::size_t Bytes() const { return bytes_; }
+  std::size_t Bytes() const { return bytes_ + depths_.Bytes(); }
 
  private:
   // Plain words in the mapped memory, each read and written as an atomic.
@@ -125,4 +129,5 @@ class SharedKeys {
   std::size_t mask_ = 0;
   std::size_t most_ = 0;
   std::atomic<std::size_t> used_{0};
+  ReadDepths depths_;
 };

@@ -123,6 +123,32 @@ void MarkStockCycle(SolverRules& r) {
   }
 }
 
+// The waste read only from the top down (SolverRules::dugPile), read after the game facts. A
+// foundation move that cannot hurt is told by every card in play: games with foundations have
+// none (without them, autoplay moves nothing).
+void MarkDugPile(SolverRules& r) {
+  if (r.foundations || r.spiderSuits) return;
+  for (int s = 1; s <= r.piles; ++s) {
+    const int w = r.pile[s].waste;
+    if (r.pile[s].dealLink <= 0 || r.pile[s].recyclable || w == 0 || w <= r.reserveDeal) continue;
+    const SolverPile& waste = r.pile[w];
+    // In a game of pairs a drop on the waste takes its top away with the card dropped.
+    const bool laidOn = waste.buildMask != 0 && !(r.pyramidPairs && w != r.pyramidCell);
+    bool alone = !laidOn && waste.emptyRanks == 0 && waste.maxPick == 1 &&
+                 waste.capacity >= r.cards && !waste.topOnly && ((r.clearMask >> w) & 1) == 0;
+    for (int p = 1; p <= r.piles && alone; ++p) {
+      const int32_t link = r.pile[p].dealLink;
+      const int32_t set = link < 0 ? static_cast<int32_t>(-static_cast<int64_t>(link)) : 0;
+      alone = ((uint64_t{r.pile[p].blockMask} >> w) & 1) == 0 && (p == s || r.pile[p].waste != w) &&
+              !HasPileBit(set, w);
+    }
+    if (alone) {
+      r.dugPile = w;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 SolverRules ReadSolverRules(const Model& m) {
@@ -223,6 +249,7 @@ SolverRules ReadSolverRules(const Model& m) {
   r.reserveNeedsFullRow = game.DealNeedsFullRow;
 
   MarkStockCycle(r);  // after the game facts: a Deal may lay cards on the stock or its waste
+  MarkDugPile(r);
 
   // The natural moves leave out only moves off foundations and runs moved off the card they go
   // on with (IsSideways), which needs runs of more than one card outside FreeCell.

@@ -99,6 +99,12 @@ struct SolverRules {
   // Play carries out nothing beyond a move's own piles: no pile waits for others to be empty, no
   // pairs leave together, no autoplay follows.
   bool movesStayOnTheirPiles = false;
+  // A waste read only from the top down (the Pyramid 13 waste), 0 for none: its stock deals onto
+  // it once through and nothing else lays a card on it, its cards leave one at a time from the
+  // top, and nothing asks how many it holds. A search that reads only the piles' tops reads the
+  // cards of such a pile only as the cards above them leave, so the tables that differ from a
+  // table it searched through only below the cards it read there are lost as well (read_depths.h).
+  int dugPile = 0;
 };
 
 // Reads the rules of the table's game from the model.

@@ -51,7 +51,7 @@ bool IsPress(const SolverRules& r, const SolverMove& m) {
 }  // namespace
 
 void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>& out, MoveSet set,
-                 std::vector<SolverMove>& scratch, uint32_t focus) {
+                 std::vector<SolverMove>& scratch, uint32_t focus, bool topsOnly) {
   out.clear();
   scratch.clear();
   LegalMoves(t, r, scratch, set);
@@ -61,7 +61,7 @@ void SearchPlays(const CompactTable& t, const SolverRules& r, std::vector<Play>&
   if (focus != 0) {
     std::erase_if(scratch, [&](const SolverMove& m) { return !FollowsTakenBack(r, focus, t, m); });
   }
-  const SolverMove* safe = SafeMove(t, r, scratch);
+  const SolverMove* safe = SafeMove(t, r, scratch, topsOnly);
   if (safe != nullptr && MovesCardTakenBack(r, focus, t, *safe)) {
     // Nothing in play can be built on the card just taken back, and its move home would only undo
     // the take-back. It helps only by what follows from the foundations: a card taken back to be

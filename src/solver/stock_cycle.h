@@ -31,8 +31,10 @@ void TurnCycle(CompactTable& t, const SolverRules& rules);
 // alone, if there is one; otherwise the legal moves, with the cycling stock's presses replaced by a
 // play of every card the cycle can offer on the waste; after a card taken back from a foundation
 // with `focus`, only the moves that may follow it (see taken_back.h). `scratch` is working space.
+// `topsOnly`: a move that can never hurt is told as SafeMove tells it with topsOnly.
 void SearchPlays(const CompactTable& t, const SolverRules& rules, std::vector<Play>& out,
-                 MoveSet set, std::vector<SolverMove>& scratch, uint32_t focus = 0);
+                 MoveSet set, std::vector<SolverMove>& scratch, uint32_t focus = 0,
+                 bool topsOnly = false);
 
 void ApplyPlay(CompactTable& t, const SolverRules& rules, const Play& play);
 

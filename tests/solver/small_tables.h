@@ -108,6 +108,19 @@ inline Model PyramidTop(int32_t kind, int32_t number, int stock) {
   return m;
 }
 
+// Pyramid 13 with only its three top rows left, the next `waste` cards of its stock dealt onto the
+// waste and `stock` cards left after them.
+inline Model PyramidTopWithWaste(int32_t number, int waste, int stock) {
+  Model m = PyramidTop(kPyramid13, number, waste + stock);
+  constexpr int kStock = 29;
+  constexpr int kWaste = 30;
+  Pile& s = m.Piles[kStock];
+  for (int i = 0; i < waste; ++i) m.Piles[kWaste].Slot[i + 1] = -s.Slot[s.Count - i];
+  m.Piles[kWaste].Count = waste;
+  s.Count -= waste;
+  return m;
+}
+
 // Any entry late in the game: every foundation built `home` cards up from its base in a suit of
 // its own (the second deck's cards for foundations 5..8), or, where there are no foundations,
 // only one whole suit left on the table.

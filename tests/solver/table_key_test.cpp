@@ -156,6 +156,13 @@ TEST(TableKey, TheKeyOfATableOnePlayAwayIsWorkedOutFromTheKeyBefore) {
           KeyParts updated = parts;
           updated.Update(after, changed);
           ASSERT_EQ(updated.Key(), KeyOf(after, rules));
+          // The sum with one pile's part left out, as a search keeping tables by part of a pile
+          // works it out.
+          const int leftOut = 1 + (step + checked) % rules.piles;
+          KeySum rest;
+          ASSERT_EQ(parts.KeyAfter(after, changed, leftOut, rest), KeyOf(after, rules));
+          const KeySum expected = KeyParts(after, rules).SumLeavingOut(leftOut);
+          ASSERT_TRUE(rest.a == expected.a && rest.b == expected.b) << "pile " << leftOut;
           ++checked;
         }
         if (moves.empty()) break;
