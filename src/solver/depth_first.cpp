@@ -8,6 +8,16 @@
 
 namespace {
 
+// The top cards of the dug pile as the keys tell them.
+DugTops DugTopsOf(const CompactTable& t, const SolverRules& r) {
+  DugTops tops;
+  const int top = t.start[r.dugPile + 1] - 1;
+  for (int i = 0; i < 3 && top - i >= t.start[r.dugPile]; ++i) {
+    tops.card[i] = r.identity[t.card[top - i] & ~kFaceDown];
+  }
+  return tops;
+}
+
 // The tables after which the search starts keeping recent keys.
 constexpr int64_t kRecentFrom = 4096;
 
@@ -139,25 +149,40 @@ std::size_t DepthFirst::Bytes() const {
 
 bool DepthFirst::MetLostBelow(Frame& from, const CompactTable& t, const TableKey& key,
                               const KeySum& rest) {
+  kept_.clear();
+  if (!onLine_.contains(key)) AskKept(t, rest);
+  return MetLostBelow(from, key, t.Count(rules_.dugPile), 0, kept_.size());
+}
+
+void DepthFirst::AskKept(const CompactTable& t, const KeySum& rest) {
+  const uint64_t depths = Depths().Depths(rest, DugTopsOf(t, rules_));
+  if (depths == 0) return;
+  DugHashes hashes(t, rules_);
+  ReadDepths::ForEachDepth(depths, hashes.Count(), [&](int d) {
+    kept_.push_back({hashes.Key(rest, d), d});
+    PrefetchKey(kept_.back().key);
+  });
+}
+
+bool DepthFirst::MetLostBelow(Frame& from, const TableKey& key, int count, std::size_t first,
+                              std::size_t end) {
   // A table on the line is not searched through yet: what it leads to is not known.
   if (onLine_.contains(key)) {
     from.unread = 0;
     return true;
   }
-  const uint64_t depths = Depths().Depths(rest);
-  if (depths == 0) return false;
-  DugHashes hashes(t, rules_);
-  const int depth = ReadDepths::FirstFound(depths, hashes.Count(), [&](int d) {
-    const TableKey kept = hashes.Key(rest, d);
-    if (recent_.Holds(kept)) return true;
-    const bool held = shared_ == nullptr ? seen_.Contains(kept) : shared_->Contains(kept);
-    if (held) recent_.Keep(kept);
-    return held;
-  });
-  if (depth < 0) return false;
-  // The search from it read its top `depth` cards there, which the search from `from` reads.
-  from.unread = std::min(from.unread, hashes.Count() - depth);
-  return true;
+  for (std::size_t i = first; i < end; ++i) {
+    const TableKey& kept = kept_[i].key;
+    if (!recent_.Holds(kept)) {
+      if (!(shared_ == nullptr ? seen_.Contains(kept) : shared_->Contains(kept))) continue;
+      recent_.Keep(kept);
+    }
+    // The search from it read its top cards there down to that depth: so did the search from
+    // `from`.
+    from.unread = std::min(from.unread, count - kept_[i].depth);
+    return true;
+  }
+  return false;
 }
 
 void DepthFirst::KeepLostBelow(const Frame& frame) {
@@ -172,7 +197,7 @@ void DepthFirst::KeepLostBelow(const Frame& frame) {
   } else if (seen_.Add(key) == TranspositionTable::Insert::Full) {
     return;  // not kept: the search stops for its keys' memory at its next table
   }
-  Depths().Add(rest, depth);
+  Depths().Add(rest, DugTopsOf(frame.table, rules_), depth);
   recent_.Keep(key);
 }
 
@@ -218,7 +243,7 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
       continue;
     }
     if (lostBelow_) {
-      Depths().Prefetch(next.rest);
+      Depths().Prefetch(next.rest, DugTopsOf(next.table, rules_));
     } else {
       PrefetchKey(next.key);
     }
@@ -226,13 +251,23 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
   // The table reads the top of the dug pile, and nothing below it yet.
   const int dug = lostBelow_ ? table.Count(rules_.dugPile) : 0;
   frame.unread = std::max(dug - 1, 0);
+  if (lostBelow_) {
+    // The keys each table may be kept by, all asked for before any is probed.
+    kept_.clear();
+    for (After& next : after_) {
+      next.keptFirst = kept_.size();
+      if (next.plain != TableKey{}) AskKept(next.table, next.rest);
+      next.keptEnd = kept_.size();
+    }
+  }
   for (std::size_t i = 0; i < count; ++i) {
     const After& next = after_[i];
     if (next.plain == TableKey{}) continue;  // a card left stuck, or a table met just before
     // A table searched already need not wait here (the one it is kept for when it is taken),
     // nor one searched in full wait to be searched again with fewer moves.
     if (lostBelow_) {
-      if (MetLostBelow(frame, next.table, next.key, next.rest)) continue;
+      const int cards = next.table.Count(rules_.dugPile);
+      if (MetLostBelow(frame, next.key, cards, next.keptFirst, next.keptEnd)) continue;
     } else if (Met(next.key) || (next.focus != 0 && SearchedThrough(next.plain))) {
       continue;
     }

@@ -103,6 +103,12 @@ class DepthFirst {
   // line, or searched through at some depth of the dug pile (rest: its key sum but that pile's
   // part). What its search read counts as read from `from`.
   bool MetLostBelow(Frame& from, const CompactTable& t, const TableKey& key, const KeySum& rest);
+  // The keys table t may be kept by, at the depths some table with the same rest was kept at,
+  // lowest first, added to kept_ with each key's slot asked for at once.
+  void AskKept(const CompactTable& t, const KeySum& rest);
+  // MetLostBelow for a table of `count` cards on the dug pile, asked for at kept_[first, end).
+  bool MetLostBelow(Frame& from, const TableKey& key, int count, std::size_t first,
+                    std::size_t end);
   // With lostBelow_: keeps the frame searched through at the depth its search read.
   void KeepLostBelow(const Frame& frame);
   ReadDepths& Depths() { return shared_ == nullptr ? depths_ : shared_->Depths(); }
@@ -164,8 +170,14 @@ class DepthFirst {
     TableKey plain;  // {} for a table with a card left stuck, or met at an earlier play
     uint32_t focus = 0;
     TableKey key;
-    KeySum rest;  // with lostBelow_
+    KeySum rest;                             // with lostBelow_
+    std::size_t keptFirst = 0, keptEnd = 0;  // its keys in kept_, with lostBelow_
   };
+  struct KeptAt {
+    TableKey key;
+    int depth = 0;
+  };
+  std::vector<KeptAt> kept_;
   std::vector<After> after_;
   std::vector<Step> steps_;
   std::vector<Frame> frames_;
