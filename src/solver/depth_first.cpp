@@ -64,7 +64,7 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
         KeepLostBelow(frame);
       } else if (shared_ != nullptr) {
         // Searched through: the other search need not enter it.
-        onLine_.erase(frame.key);
+        onLine_.Remove(frame.key);
         if (shared_->Add(frame.key) == TranspositionTable::Insert::Added) ++untold_;
         recent_.Keep(frame.key);
         TellSharedKeys();
@@ -126,10 +126,10 @@ void DepthFirst::TakeSharedKeys() {
   SharedKeys* keys = shareWith_.load(std::memory_order_acquire);
   if (keys == nullptr || shared_ != nullptr) return;
   // The tables on its line are not searched through yet.
-  for (const Frame& frame : frames_) onLine_.insert(frame.key);
+  for (const Frame& frame : frames_) onLine_.Add(frame.key);
   std::size_t added = 0;
   seen_.ForEach([&](const TableKey& key) {
-    if (!onLine_.contains(key)) added += keys->Add(key) == TranspositionTable::Insert::Added;
+    if (!onLine_.Contains(key)) added += keys->Add(key) == TranspositionTable::Insert::Added;
   });
   keys->Told(added);
   keys->Depths().AddAll(depths_);
@@ -150,7 +150,7 @@ std::size_t DepthFirst::Bytes() const {
 bool DepthFirst::MetLostBelow(Frame& from, const CompactTable& t, const TableKey& key,
                               const KeySum& rest) {
   kept_.clear();
-  if (!onLine_.contains(key)) AskKept(t, rest);
+  if (!onLine_.Contains(key)) AskKept(t, rest);
   return MetLostBelow(from, key, t.Count(rules_.dugPile), 0, kept_.size());
 }
 
@@ -167,7 +167,7 @@ void DepthFirst::AskKept(const CompactTable& t, const KeySum& rest) {
 bool DepthFirst::MetLostBelow(Frame& from, const TableKey& key, int count, std::size_t first,
                               std::size_t end) {
   // A table on the line is not searched through yet: what it leads to is not known.
-  if (onLine_.contains(key)) {
+  if (onLine_.Contains(key)) {
     from.unread = 0;
     return true;
   }
@@ -186,7 +186,7 @@ bool DepthFirst::MetLostBelow(Frame& from, const TableKey& key, int count, std::
 }
 
 void DepthFirst::KeepLostBelow(const Frame& frame) {
-  onLine_.erase(frame.key);
+  onLine_.Remove(frame.key);
   const KeySum rest = frame.parts.SumLeavingOut(rules_.dugPile);
   DugHashes hashes(frame.table, rules_);
   const int depth = hashes.Count() - frame.unread;
@@ -286,6 +286,6 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
     });
   }
   frames_.push_back(frame);
-  if (shared_ != nullptr || lostBelow_) onLine_.insert(key);
+  if (shared_ != nullptr || lostBelow_) onLine_.Add(key);
   return true;
 }

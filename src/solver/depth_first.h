@@ -13,10 +13,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "solver/compact_table.h"
+#include "solver/line_keys.h"
 #include "solver/read_depths.h"
 #include "solver/recent_keys.h"
 #include "solver/search_budget.h"
@@ -122,7 +122,7 @@ class DepthFirst {
   }
   // Whether the table need not be entered: searched through, or, with shared keys, on the line.
   bool Met(const TableKey& key) {
-    return (shared_ != nullptr && onLine_.contains(key)) || SearchedThrough(key);
+    return (shared_ != nullptr && onLine_.Contains(key)) || SearchedThrough(key);
   }
   void PrefetchKey(const TableKey& key) const {
     if (shared_ == nullptr) {
@@ -153,11 +153,8 @@ class DepthFirst {
   std::atomic<bool> keysShared_{false};
   std::size_t untold_ = 0;  // keys added to the shared ones and not yet counted there
   std::size_t sharedMaxBytes_ = 0;
-  struct KeyHash {
-    std::size_t operator()(const TableKey& key) const { return key.a; }
-  };
   // With shared keys or lostBelow_: the frames' keys, which are kept only once searched through.
-  std::unordered_set<TableKey, KeyHash> onLine_;
+  LineKeys onLine_;
   Order order_ = Order::kMostPromisingFirst;
   MoveSet set_;
   CompactTable root_;
