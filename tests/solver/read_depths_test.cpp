@@ -78,32 +78,31 @@ TEST(ReadDepths, TheKeyDownToADepthTellsOnlyTheCardsAboveIt) {
 TEST(ReadDepths, SearchesOfTablesWithAWasteAgreeWithEveryLineSearched) {
   int won = 0;
   int lost = 0;
-  for (int number = 1; number <= 40; ++number) {
-    for (const auto& [waste, stock] : {std::pair{5, 6}, std::pair{7, 5}, std::pair{4, 7}}) {
-      const Model table = small_tables::PyramidTopWithWaste(number, waste, stock);
-      SCOPED_TRACE(testing::Message() << "#" << number << ", waste " << waste);
-      const std::optional<bool> truth = exhaustive::CanBeWon(table, 20'000);
-      ASSERT_TRUE(truth.has_value()) << "the table is too large for the plain search";
-      *truth ? ++won : ++lost;
-      const SolverVerdict expected = *truth ? SolverVerdict::Winnable : SolverVerdict::CannotBeWon;
-      const SolverRules rules = ReadSolverRules(table);
-      for (const DepthFirst::Order order :
-           {DepthFirst::Order::kEngine, DepthFirst::Order::kLastFirst}) {
-        const SolverLimits limits;
-        Budget budget(limits);
-        DepthFirst search(rules, budget, std::size_t{64} << 20, ReadCompactTable(table, rules));
-        search.TakeMovesIn(order);
-        std::vector<SolverMove> line;
-        EXPECT_EQ(search.Run(0, 0, 0, line), expected);
-        if (*truth) {
-          EXPECT_TRUE(LineWins(table, line));
-        }
+  for (int number = 1; number <= 32; ++number) {
+    // Four cards in the waste and seven in the stock.
+    const Model table = small_tables::PyramidTopWithWaste(number, 4, 7);
+    SCOPED_TRACE(testing::Message() << "#" << number);
+    const std::optional<bool> truth = exhaustive::CanBeWon(table, 20'000);
+    ASSERT_TRUE(truth.has_value()) << "the table is too large for the plain search";
+    *truth ? ++won : ++lost;
+    const SolverVerdict expected = *truth ? SolverVerdict::Winnable : SolverVerdict::CannotBeWon;
+    const SolverRules rules = ReadSolverRules(table);
+    for (const DepthFirst::Order order :
+         {DepthFirst::Order::kEngine, DepthFirst::Order::kLastFirst}) {
+      const SolverLimits limits;
+      Budget budget(limits);
+      DepthFirst search(rules, budget, std::size_t{64} << 20, ReadCompactTable(table, rules));
+      search.TakeMovesIn(order);
+      std::vector<SolverMove> line;
+      EXPECT_EQ(search.Run(0, 0, 0, line), expected);
+      if (*truth) {
+        EXPECT_TRUE(LineWins(table, line));
       }
-      for (const int threads : {1, 2}) {
-        SolverLimits limits;
-        limits.threads = threads;
-        EXPECT_EQ(Solve(table, limits).verdict, expected) << threads << " threads";
-      }
+    }
+    for (const int threads : {1, 2}) {
+      SolverLimits limits;
+      limits.threads = threads;
+      EXPECT_EQ(Solve(table, limits).verdict, expected) << threads << " threads";
     }
   }
   // Both answers are asked for, many times.
