@@ -92,7 +92,10 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       return SolverVerdict::Winnable;
     }
     if (lostBelow_) {
-      if (MetLostBelow(frame, table, step.key, step.rest)) continue;
+      // The first step of a frame was asked for as the frame was made, and nothing was kept since
+      // on this thread.
+      const bool first = frame.next - 1 == frame.first;
+      if (!first && MetLostBelow(frame, table, step.key, step.rest)) continue;
     } else if (shared_ != nullptr) {
       if (Met(step.key)) continue;
     } else {
