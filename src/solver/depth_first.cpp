@@ -91,12 +91,21 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
       ExpandLine(root_, rules_, plays, line);
       return SolverVerdict::Winnable;
     }
+    // The table's parts are its parent's with the piles the play changed worked out again.
+    const uint64_t changed = PilesChangedBy(rules_, play.move, play.presses > 0);
     if (lostBelow_) {
+      KeyParts parts = frame.parts;
+      parts.Update(table, changed);
       // The first step of a frame was asked for as the frame was made, and nothing was kept since
       // on this thread.
       const bool first = frame.next - 1 == frame.first;
-      if (!first && MetLostBelow(frame, table, step.key, step.rest)) continue;
-    } else if (shared_ != nullptr) {
+      if (!first && MetLostBelow(frame, table, step.key, parts.SumLeavingOut(rules_.dugPile))) {
+        continue;
+      }
+      if (!Expand(table, parts, step.key, step.focus)) return SolverVerdict::GaveUp;
+      continue;
+    }
+    if (shared_ != nullptr) {
       if (Met(step.key)) continue;
     } else {
       if (recent_.Holds(step.key)) continue;
@@ -110,9 +119,8 @@ SolverVerdict DepthFirst::Run(int64_t nodesBefore, int64_t maxNodes, std::size_t
           break;
       }
     }
-    // The table's parts are its parent's with the piles the play changed worked out again.
     KeyParts parts = frame.parts;
-    parts.Update(table, PilesChangedBy(rules_, play.move, play.presses > 0));
+    parts.Update(table, changed);
     if (!Expand(table, parts, step.key, step.focus)) return SolverVerdict::GaveUp;
   }
   return SolverVerdict::CannotBeWon;
@@ -276,7 +284,7 @@ bool DepthFirst::Expand(const CompactTable& table, const KeyParts& parts, const 
     }
     const bool guess = order_ == Order::kMostPromisingFirst;
     steps_.push_back({plays_[i], next.key, next.focus, guess ? Promise(next.table, rules_) : 0,
-                      static_cast<int>(steps_.size()), next.rest});
+                      static_cast<int>(steps_.size())});
   }
   frame.end = steps_.size();
   frame.next = frame.first;

@@ -78,7 +78,6 @@ class DepthFirst {
     uint32_t focus = 0;  // what may follow the play (taken_back.h)
     int promise = 0;
     int order = 0;  // the engine's order of the move, for ties
-    KeySum rest;    // with lostBelow_: its table's key sum but the dug pile's part
   };
 
   // A table on the current line and its moves, best first.
