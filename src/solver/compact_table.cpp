@@ -458,6 +458,11 @@ constexpr uint64_t Mix(uint64_t h) {
   return h;
 }
 
+// A card as keys tell it: its identity, face down or not.
+uint8_t KeyedCard(const SolverRules& r, uint8_t c) {
+  return static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown));
+}
+
 // One multiply a card (its identity, with or without the face-down bit as the caller keeps it).
 uint64_t AddCard(uint64_t a, uint8_t card) {
   a = (a + card + 1) * 0xbf58476d1ce4e5b9ULL;
@@ -504,7 +509,7 @@ KeySum HashPile(const CompactTable& t, const SolverRules& r, int p, uint64_t pla
   if (r.identityIsId) return Halves(AddBytes(a, t.card.data(), first, t.start[p + 1]));
   for (int i = first; i < t.start[p + 1]; ++i) {
     const uint8_t c = t.card[i];
-    a = AddCard(a, static_cast<uint8_t>(r.identity[c & ~kFaceDown] | (c & kFaceDown)));
+    a = AddCard(a, KeyedCard(r, c));
   }
   return Halves(a);
 }
@@ -589,16 +594,8 @@ void KeyParts::Update(const CompactTable& after, uint64_t changed) {
 }
 
 TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed) const {
-  const SolverRules& r = *rules_;
-  if (changed == kEveryPile) return KeyOf(after, r);
-  KeySum sum = sum_;
-  for (changed = PartsChanged(changed); changed != 0; changed &= changed - 1) {
-    const int p = std::countr_zero(changed);
-    const KeySum h = PilePart(after, r, p);
-    sum.a += h.a - part_[p].a;
-    sum.b += h.b - part_[p].b;
-  }
-  return Finished(sum);
+  KeySum rest;
+  return KeyAfter(after, changed, 0, rest);
 }
 
 TableKey KeyParts::KeyAfter(const CompactTable& after, uint64_t changed, int p,
@@ -633,8 +630,7 @@ TableKey DugHashes::Key(const KeySum& rest, int depth) {
   const int top = t_.start[rules_.dugPile + 1] - 1;
   for (; hashed_ < depth; ++hashed_) {
     const uint8_t c = t_.card[top - hashed_];
-    h_[hashed_ + 1] = AddCard(
-        h_[hashed_], static_cast<uint8_t>(rules_.identity[c & ~kFaceDown] | (c & kFaceDown)));
+    h_[hashed_ + 1] = AddCard(h_[hashed_], KeyedCard(rules_, c));
   }
   const KeySum part = Halves(h_[depth] + static_cast<uint64_t>(depth) * 0xd6e8feb86659fd93ULL);
   return Finished({rest.a + part.a, rest.b + part.b});

@@ -161,7 +161,7 @@ std::size_t DepthFirst::Bytes() const {
 bool DepthFirst::MetLostBelow(Frame& from, const CompactTable& t, const TableKey& key,
                               const KeySum& rest) {
   kept_.clear();
-  if (!onLine_.Contains(key)) AskKept(t, rest);
+  AskKept(t, rest);
   return MetLostBelow(from, key, t.Count(rules_.dugPile), 0, kept_.size());
 }
 
