@@ -12,7 +12,7 @@
 
 #include "games/new_game.h"
 #include "model/screen.h"
-#include "table/table_view.h"
+#include "table/view/table_view.h"
 
 namespace {
 

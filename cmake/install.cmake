@@ -41,7 +41,7 @@ add_custom_command(OUTPUT ${icon_pngs} ${window_icon_pixels}
   VERBATIM)
 qt_add_resources(table window_icon PREFIX /icons OPTIONS -no-compress FILES ${window_icon_pixels})
 list(JOIN ZDZ_WINDOW_ICON_SIZES "," icon_size_list)
-set_property(SOURCE src/table/desktop_identity.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+set_property(SOURCE src/table/platform/desktop_identity.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   ZIDUZEZOV_APPLICATION_ID="${ZDZ_APP_ID}"
   ZIDUZEZOV_VERSION="${PROJECT_VERSION}"
   ZIDUZEZOV_WINDOW_ICON_SIZES=${icon_size_list})

@@ -5,10 +5,10 @@
 
 #include "state/state_directory.h"
 #include "state/state_file.h"
-#include "table/close_on_signal.h"
-#include "table/desktop_identity.h"
-#include "table/main_window.h"
-#include "table/single_instance.h"
+#include "table/platform/close_on_signal.h"
+#include "table/platform/desktop_identity.h"
+#include "table/platform/single_instance.h"
+#include "table/window/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -7,7 +7,7 @@
 #include <QToolBar>
 #include <QWidget>
 
-#include "table/startup_probe.h"
+#include "table/platform/startup_probe.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

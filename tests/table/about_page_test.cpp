@@ -1,4 +1,4 @@
-#include "table/about_page.h"
+#include "table/dialogs/about_page.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "state/state_directory.h"
-#include "table/about_page.h"
+#include "table/dialogs/about_page.h"
 #include "table_window_fixture.h"
 
 namespace {

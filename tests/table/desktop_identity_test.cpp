@@ -1,6 +1,6 @@
 // The running game names the desktop entry it is installed under, reports the version its
 // window shows, and carries its icon in the sizes task bars take from a window.
-#include "table/desktop_identity.h"
+#include "table/platform/desktop_identity.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "table/main_window.h"
+#include "table/window/main_window.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "games/menu.h"
 #include "pictures/pictures.h"
 #include "state/state_file.h"
-#include "table/settings.h"
+#include "table/platform/settings.h"
 #include "table_window_fixture.h"
 
 namespace {

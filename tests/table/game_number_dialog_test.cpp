@@ -1,4 +1,4 @@
-#include "table/game_number_dialog.h"
+#include "table/dialogs/game_number_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "games/plain_name.h"
 #include "games/rules_text.h"
-#include "table/rules_window.h"
+#include "table/dialogs/rules_window.h"
 #include "table_window_fixture.h"
 
 namespace {

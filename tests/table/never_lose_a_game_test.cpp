@@ -19,8 +19,8 @@
 #include "engine/history.h"
 #include "games/menu.h"
 #include "state/state_file.h"
-#include "table/close_on_signal.h"
-#include "table/table_writer.h"
+#include "table/platform/close_on_signal.h"
+#include "table/platform/table_writer.h"
 #include "table_window_fixture.h"
 
 namespace fs = std::filesystem;

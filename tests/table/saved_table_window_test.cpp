@@ -8,7 +8,7 @@
 #include "engine/history.h"
 #include "games/menu.h"
 #include "state/state_file.h"
-#include "table/close_on_signal.h"
+#include "table/platform/close_on_signal.h"
 #include "table_window_fixture.h"
 
 namespace {

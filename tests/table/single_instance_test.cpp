@@ -1,5 +1,5 @@
 // One running copy per player: a second start raises the first window and leaves the table alone.
-#include "table/single_instance.h"
+#include "table/platform/single_instance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The solver in the window: the status-bar verdict follows every settled gesture, Winning Move
 // leaves the table as it was, and Demo plays the line as moves of the history until a click.
-#include "table/solver_panel.h"
+#include "table/window/solver_panel.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "pictures/pictures.h"
-#include "table/table_view.h"
+#include "table/view/table_view.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "table/table_geometry.h"
+#include "table/view/table_geometry.h"
 
 #include <gtest/gtest.h>
 

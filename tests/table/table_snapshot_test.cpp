@@ -1,11 +1,11 @@
-#include "table/table_snapshot.h"
+#include "table/view/table_snapshot.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "model/sprites.h"
-#include "table/table_geometry.h"
+#include "table/view/table_geometry.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 
 #include "games/menu.h"
 #include "model/model.h"
-#include "table/main_window.h"
-#include "table/table_geometry.h"
-#include "table/table_view.h"
+#include "table/view/table_geometry.h"
+#include "table/view/table_view.h"
+#include "table/window/main_window.h"
 
 class TableWindow : public ::testing::Test {
  protected:

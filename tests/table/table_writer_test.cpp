@@ -1,5 +1,5 @@
 // The writer thread behind saving as you play, with a file system the test controls.
-#include "table/table_writer.h"
+#include "table/platform/table_writer.h"
 
 #include <gtest/gtest.h>
 

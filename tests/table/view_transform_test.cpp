@@ -1,13 +1,13 @@
 // The one transform between the game's layout and the view: model points there and back, the
 // rectangles that repaints cover, and hit tests at the edges of a fanned column.
-#include "table/view_transform.h"
+#include "table/view/view_transform.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "games/new_game.h"
-#include "table/table_geometry.h"
+#include "table/view/table_geometry.h"
 
 namespace {
 

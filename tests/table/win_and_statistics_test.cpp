@@ -16,9 +16,9 @@
 #include "games/won.h"
 #include "state/state_file.h"
 #include "state/statistics.h"
-#include "table/celebration.h"
-#include "table/statistics_dialog.h"
-#include "table/statistics_keeper.h"
+#include "table/dialogs/statistics_dialog.h"
+#include "table/view/celebration.h"
+#include "table/window/statistics_keeper.h"
 #include "table_window_fixture.h"
 
 namespace fs = std::filesystem;

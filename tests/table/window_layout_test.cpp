@@ -56,14 +56,15 @@ TEST_F(TableWindow, MenusHoldTheGamesAndCommands) {
   QMenuBar* bar = form_.menuBar();
   EXPECT_EQ(bar->objectName(), "MainMenu1");
   const QList<QAction*> top = bar->actions();
-  ASSERT_EQ(top.size(), 5);
+  ASSERT_EQ(top.size(), 6);
   EXPECT_EQ(top[0]->text(), "&Ziduzezov");
   EXPECT_EQ(top[1]->text(), "&Game");
   EXPECT_EQ(top[2]->text(), "&View");
-  EXPECT_EQ(top[3]->text(), "&Help");
-  EXPECT_EQ(top[4], action("DEAL"));
-  EXPECT_TRUE(top[4]->font().bold());
-  EXPECT_FALSE(top[4]->isVisible());  // Sol shows no DEAL
+  EXPECT_EQ(top[3]->text(), "&Settings");
+  EXPECT_EQ(top[4]->text(), "&Help");
+  EXPECT_EQ(top[5], action("DEAL"));  // always the last
+  EXPECT_TRUE(top[5]->font().bold());
+  EXPECT_FALSE(top[5]->isVisible());  // Sol shows no DEAL
 
   // The captions are the table's own; only a mnemonic mark is added, a different one each.
   const QList<QAction*> games = form_.findChild<QMenu*>("SOLITAIRE1")->actions();

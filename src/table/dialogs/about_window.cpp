@@ -1,0 +1,87 @@
+#include "table/dialogs/about_window.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "state/state_directory.h"
+#include "state/state_file.h"
+#include "table/dialogs/about_page.h"
+
+namespace {
+
+class AboutWindow : public QDialog {
+ public:
+  AboutWindow(QWidget* parent, const std::string& version) : QDialog(parent), version_(version) {
+    setObjectName("AboutWindow");
+    setWindowTitle("About Ziduzezov");
+    // Closing the table ends the program even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    page_ = new QTextBrowser(this);
+    page_->setObjectName("AboutText");
+    page_->setAccessibleName("About Ziduzezov");
+    page_->setOpenLinks(false);
+    note_ = new QLabel(this);
+    note_->setObjectName("AboutNote");
+    note_->setWordWrap(true);
+    note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note_->hide();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    open_ = buttons->addButton("&Open in Browser", QDialogButtonBox::ActionRole);
+    open_->setObjectName("OpenAboutPage");
+    connect(open_, &QPushButton::clicked, this, [this] { openInBrowser(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(page_, 1);
+    layout->addWidget(note_);
+    layout->addWidget(buttons);
+    resize(620, 520);
+  }
+
+  // Writes the page as About always has, and shows its content here.
+  void refresh() {
+    const std::filesystem::path dir = StateDirectory();
+    page_->setHtml(QString::fromLatin1(AboutPageText(version_, dir / kStateFileName)));
+    say(WriteAboutPage(dir, version_));
+  }
+
+ private:
+  void openInBrowser() {
+    const std::filesystem::path dir = StateDirectory();
+    if (const std::string error = WriteAboutPage(dir, version_); !error.empty()) {
+      say(error);
+      return;
+    }
+    const std::filesystem::path page = dir / kAboutPageName;
+    say(OpenWithTheDefaultProgram(page)
+            ? std::string()
+            : "No program opened " + page.string() + ". The page is shown above.");
+  }
+
+  void say(const std::string& text) {
+    note_->setText(QString::fromStdString(text));
+    note_->setVisible(!text.empty());
+  }
+
+  std::string version_;
+  QTextBrowser* page_;
+  QLabel* note_;
+  QPushButton* open_;
+};
+
+}  // namespace
+
+void ShowAboutWindow(QWidget* parent, const std::string& version) {
+  auto* window = parent != nullptr ? parent->findChild<AboutWindow*>("AboutWindow") : nullptr;
+  if (window == nullptr) window = new AboutWindow(parent, version);
+  window->refresh();
+  window->show();
+  window->raise();
+  window->activateWindow();
+}

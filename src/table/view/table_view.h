@@ -1,0 +1,86 @@
+// The table: the felt, the placeholders and the card sprites as the model has them, and the
+// mouse, which it hands to the card handlers in model coordinates. The game's layout is shown
+// through one transform: fitted to the view, or at the game's own size.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+#include "engine/table_extent.h"
+#include "model/model.h"
+#include "table/view/table_snapshot.h"
+#include "table/view/view_transform.h"
+#include "table/view/window_screen.h"
+
+class CardPictures;
+class QPainter;
+class QRegion;
+
+// Lays the felt tile over the region, aligned to the painter's origin, so a repaint of any part
+// joins what was painted before without a seam.
+void PaintFelt(QPainter& painter, const QRegion& region, const QPixmap& tile);
+
+enum class ViewSize {
+  FitToWindow,  // the largest scale at which the whole game fits the view
+  ActualSize,   // the game's own 1:1 layout at the top left
+};
+
+class TableView : public QWidget {
+  Q_OBJECT
+
+ public:
+  TableView(Model& m, Pace pace, QWidget* parent = nullptr);
+  ~TableView() override;
+
+  // The Screen the engine's handlers animate on.
+  Screen& screen() { return screen_; }
+
+  // Repaints, before returning, the part of the table that changed since it was last drawn.
+  void repaintChanges();
+
+  // How the game is sized; a change waits while a card is held. A new view starts at ActualSize.
+  void setViewSize(ViewSize size);
+  ViewSize viewSize() const { return size_; }
+  const ViewTransform& transform() const { return transform_; }
+
+  // The table is at rest: a new game or a resize that waited is fitted now, and where a column
+  // has grown past the view the scale steps down so the whole table shows again.
+  void tableSettled();
+
+ signals:
+  // A press or a release was handled: the title, the DEAL item or the switches may have changed.
+  void tableChanged();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  CardPictures& pictures();
+  void drawPlaceholder(QPainter& painter, const Placeholder& p);
+  void drawSprite(QPainter& painter, const Sprite& s);
+  const QPixmap& cardPicture(int face);
+  // Fits area_ to the view now (or the 1:1 layout at ActualSize); repaints the whole view when
+  // the transform changed.
+  void applySize();
+  // A fresh deal shown at once at its own fit, before its first frame.
+  bool fitFreshDeal();
+
+  Model& m_;
+  WindowScreen screen_;
+  TableSnapshot drawn_;
+  std::unique_ptr<CardPictures> pictures_;
+  ViewSize size_ = ViewSize::ActualSize;
+  ViewTransform transform_;
+  TableArea area_;  // what the fit makes room for
+  bool sizePending_ = false;
+  bool wasDealt_ = false;  // the last frame showed the table as a deal left it
+  struct GameId {
+    int32_t Kind = 0, Variant = 0, Number = 0;
+    bool operator==(const GameId&) const = default;
+  } fitted_;
+};
