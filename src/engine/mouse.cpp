@@ -87,6 +87,17 @@ void SnapBack(Model& m, int card) {
   m.DragCard = 0;
 }
 
+// The lifted run let go over the candidate piles: dropped on the first that takes it, or back.
+void Release(Model& m, Screen& screen, int card, const std::vector<int>& candidates) {
+  const int target = DropTarget(m, candidates);
+  if (target == 0) {
+    SnapBack(m, card);
+    return;
+  }
+  CarryOutDrop(m, screen, target);
+  m.DragCard = 0;
+}
+
 }  // namespace
 
 void CardMouseDown(Model& m, Screen&, int card, bool rightButton, Point inSprite, Point pointer) {
@@ -142,13 +153,19 @@ void CardMouseUp(Model& m, Screen& screen) {
     m.DragCard = 0;
     return;
   }
-  const int target = DropTarget(m, DropCandidates(m, m.Sprites[card]));
-  if (target == 0) {
-    SnapBack(m, card);
-    return;
-  }
-  CarryOutDrop(m, screen, target);
-  m.DragCard = 0;
+  Release(m, screen, card, DropCandidates(m, m.Sprites[card]));
+}
+
+void DropOnPile(Model& m, Screen& screen, int pile) {
+  const int card = m.DragCard > 0 ? CardIdOf(m.DragCard) : 0;
+  if (card == 0) return;
+  Release(m, screen, card, {pile});
+}
+
+void PutBackRun(Model& m) {
+  const int card = m.DragCard > 0 ? CardIdOf(m.DragCard) : 0;
+  if (card == 0) return;
+  SnapBack(m, card);
 }
 
 void EndPress(Model& m, Screen& screen) {

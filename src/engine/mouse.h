@@ -19,6 +19,13 @@ void CardMouseMove(Model& m, Screen& screen, bool leftHeld, Point pointer, int c
 // run where it lies (or sends it back).
 void CardMouseUp(Model& m, Screen& screen);
 
+// The lifted run let go over pile `pile` alone: dropped there when the pile takes it (the same
+// test and record as a release over it), else sent back. Click to move and the keyboard drop so.
+void DropOnPile(Model& m, Screen& screen, int pile);
+
+// The lifted run goes back to its place, nothing recorded (Escape, a click on bare felt).
+void PutBackRun(Model& m);
+
 // Ends whatever press is under way, as letting go of the mouse would: a lifted run is released
 // where it lies (dropped on a pile that takes it, or sent back), a pending press on a face-down
 // card is forgotten without dealing, and a peek ends. With no press under way nothing changes.

@@ -14,6 +14,7 @@
 TableView::TableView(Model& m, Pace pace, QWidget* parent)
     : QWidget(parent), m_(m), screen_(*this, pace) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the felt covers every pixel
+  setFocusPolicy(Qt::StrongFocus);        // the keyboard plays on the table
 }
 
 TableView::~TableView() = default;
@@ -35,16 +36,18 @@ bool AsDealt(const Model& m) {
 void TableView::repaintChanges() {
   if (fitFreshDeal()) {
     drawn_.takeChanges(m_);
+    followCursor();
     repaint();
     return;
   }
   const QRegion dirty = drawn_.takeChanges(m_);
-  if (dirty.isEmpty()) return;
+  const QRegion outlines = followCursor();
+  if (dirty.isEmpty() && outlines.isEmpty()) return;
   if (transform_.identity()) {
-    repaint(dirty);
+    repaint(dirty + outlines);
     return;
   }
-  QRegion shown;
+  QRegion shown = outlines;
   for (const QRect& r : dirty) shown += transform_.cover(r);
   repaint(shown);
 }
@@ -153,6 +156,7 @@ void TableView::paintEvent(QPaintEvent* event) {
   std::sort(order.begin(), order.begin() + n,
             [](const Sprite* a, const Sprite* b) { return a->Stack < b->Stack; });
   for (int i = 0; i < n; ++i) drawSprite(painter, *order[i]);
+  paintOutlines(painter, region);
 }
 
 namespace {
@@ -236,6 +240,14 @@ void TableView::drawSprite(QPainter& painter, const Sprite& s) {
 void TableView::mousePressEvent(QMouseEvent* event) {
   const bool right = event->button() == Qt::RightButton;
   if (!right && event->button() != Qt::LeftButton) return;
+  if (putDownPicked(event)) {
+    repaintChanges();
+    emit tableChanged();
+    return;
+  }
+  // A run the keyboard holds goes back before the mouse takes over.
+  if (runHeld()) PutBackRun(m_);
+  if (!right) buttonDown_ = true;
   Point at = transform_.modelPoint(event->position());
   // A drag whose release never reached the window (the button came up while another window
   // held the mouse) is finished first, so no run stays lifted with its cards parked.
@@ -247,6 +259,7 @@ void TableView::mousePressEvent(QMouseEvent* event) {
     at.X = std::clamp(at.X, s.Left, s.Left + s.Width - 1);
     at.Y = std::clamp(at.Y, s.Top, s.Top + s.Height - 1);
     CardMouseDown(m_, screen_, card, right, Point{at.X - s.Left, at.Y - s.Top}, at);
+    picked_ = clickToMove_ && !right && m_.DragCard > 0;
   } else if (right) {
     CardMouseDown(m_, screen_, 0, true, Point{}, at);  // the peek over bare felt shows card 1
   } else {
@@ -258,6 +271,7 @@ void TableView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
+  if (picked_) return;  // a run picked up by a click waits for the next click
   // The lifted card stays within the visible table (its right and bottom edges in the model).
   const Point end = transform_.visibleModelEnd(size());
   CardMouseMove(m_, screen_, (event->buttons() & Qt::LeftButton) != 0,
@@ -265,7 +279,12 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
   repaintChanges();
 }
 
-void TableView::mouseReleaseEvent(QMouseEvent*) {
+void TableView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) buttonDown_ = false;
+  if (picked_) {
+    repaintChanges();  // now drawn as held
+    return;
+  }
   CardMouseUp(m_, screen_);
   repaintChanges();
   emit tableChanged();

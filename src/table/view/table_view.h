@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "engine/table_cursor.h"
 #include "engine/table_extent.h"
 #include "model/model.h"
 #include "table/view/table_snapshot.h"
@@ -48,9 +49,23 @@ class TableView : public QWidget {
   // has grown past the view the scale steps down so the whole table shows again.
   void tableSettled();
 
+  // The keyboard's cursor: hidden until the first arrow key, Space, Return or F.
+  const TableCursor& cursor() const { return cursor_; }
+  // Puts the cursor there (settled on what the table holds) and repaints its outline.
+  void placeCursor(const TableCursor& to);
+  // Whether a lifted run is held by the keyboard or by click to move (not by a held button).
+  bool runHeld() const;
+
+  // Click to move: a click picks a run up and a second click puts it down. Off: drag only.
+  void setClickToMove(bool on);
+  bool clickToMove() const { return clickToMove_; }
+
  signals:
   // A press or a release was handled: the title, the DEAL item or the switches may have changed.
   void tableChanged();
+  // The cursor moved, appeared or went, or a run was lifted or let go by the keyboard or by
+  // click to move.
+  void cursorChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +73,8 @@ class TableView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CardPictures& pictures();
@@ -69,6 +86,15 @@ class TableView : public QWidget {
   void applySize();
   // A fresh deal shown at once at its own fit, before its first frame.
   bool fitFreshDeal();
+  // The cursor kept on what the table holds now, its outline and the held run's repainted where
+  // they moved, and cursorChanged sent when either changed.
+  QRegion followCursor();
+  // Click to move: a press while a run is picked up puts it down; true when the press was one.
+  bool putDownPicked(QMouseEvent* event);
+  // The outlines as last drawn, in view pixels (empty: none).
+  QRect cursorOutline() const;
+  QRect heldOutline() const;
+  void paintOutlines(QPainter& painter, const QRegion& region);
 
   Model& m_;
   WindowScreen screen_;
@@ -79,8 +105,16 @@ class TableView : public QWidget {
   TableArea area_;  // what the fit makes room for
   bool sizePending_ = false;
   bool wasDealt_ = false;  // the last frame showed the table as a deal left it
+  TableCursor cursor_;
+  TableCursor told_;   // the cursor as cursorChanged last told of it
+  QRect cursorDrawn_;  // where the outlines were last drawn
+  QRect heldDrawn_;
+  bool heldSeen_ = false;    // whether a held run was last told of by cursorChanged
+  bool buttonDown_ = false;  // the left button is down: a run lifted now follows the mouse
+  bool clickToMove_ = false;
+  bool picked_ = false;  // click to move has a run picked up
   struct GameId {
     int32_t Kind = 0, Variant = 0, Number = 0;
     bool operator==(const GameId&) const = default;
-  } fitted_;
+  } fitted_, cursorGame_;  // the game the cursor was shown on
 };

@@ -15,6 +15,7 @@
 #include "table/dialogs/about_window.h"
 #include "table/dialogs/rules_window.h"
 #include "table/view/table_view.h"
+#include "table/window/click_to_move_option.h"
 #include "table/window/full_screen.h"
 #include "table/window/item_font_menu_bar.h"
 #include "table/window/main_window.h"
@@ -148,6 +149,7 @@ void TForm1::buildMainMenu() {
   // Every default is the game as it always was.
   settingsMenu_ = bar->addMenu("&Settings");
   settingsMenu_->setObjectName("Settings1");
+  new ClickToMoveOption(settingsMenu_, view_);
 
   QMenu* help = bar->addMenu("&Help");
   help->setObjectName("Help1");

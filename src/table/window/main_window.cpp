@@ -19,6 +19,7 @@
 #include "table/platform/startup_probe.h"
 #include "table/platform/table_writer.h"
 #include "table/view/table_view.h"
+#include "table/window/click_to_move_option.h"
 #include "table/window/plain_names.h"
 #include "table/window/solver_panel.h"
 #include "table/window/statistics_keeper.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   // No menu of tool bars to hide: the table's coordinates rely on the tool bar being there.
   setContextMenuPolicy(Qt::PreventContextMenu);
   setCentralWidget(view_);
+  view_->setFocus();  // the keyboard plays on the table
   buildMainMenu();
   buildToolBar();
   GivePlainNames(*this);
@@ -189,6 +191,7 @@ void TForm1::useViewSettings() {
   const QString stored = ReadSetting(kViewSizeKey, QString()).toString();
   chooseViewSize(stored == "actual" ? ViewSize::ActualSize : ViewSize::FitToWindow);
   viewSettings_ = true;  // stored from the next choice on; reading alone writes nothing
+  if (auto* clickToMove = findChild<ClickToMoveOption*>()) clickToMove->useSettings();
 }
 
 void TForm1::chooseViewSize(ViewSize size) {

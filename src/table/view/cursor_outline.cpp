@@ -1,0 +1,64 @@
+#include "table/view/cursor_outline.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "model/model.h"
+#include "table/view/view_transform.h"
+
+namespace {
+
+struct Ring {
+  QRect outer;  // device pixels
+  int dark = 1;
+  int light = 3;
+};
+
+// The ring's device rectangle: the box as drawn, grown by a gap and the ring's width, which
+// keep at least a few device pixels at the smallest scale.
+Ring RingOf(const ViewTransform& t, const TableBox& box) {
+  Ring ring;
+  ring.dark = std::max(1, t.deviceLength(1));
+  ring.light = std::max(3, t.deviceLength(3));
+  const int gap = std::max(1, t.deviceLength(1));
+  const int grow = gap + 2 * ring.dark + ring.light;
+  const QRect drawn =
+      t.deviceRect(QRect(box.Left, box.Top - kToolBarHeight, box.Width, box.Height));
+  ring.outer = drawn.adjusted(-grow, -grow, grow, grow);
+  return ring;
+}
+
+void FillFrame(QPainter& painter, const QRect& r, int line, const QColor& colour, qreal dpr) {
+  auto fill = [&](int x, int y, int w, int h) {
+    painter.fillRect(QRectF(x / dpr, y / dpr, w / dpr, h / dpr), colour);
+  };
+  fill(r.x(), r.y(), r.width(), line);
+  fill(r.x(), r.y() + r.height() - line, r.width(), line);
+  fill(r.x(), r.y() + line, line, r.height() - 2 * line);
+  fill(r.x() + r.width() - line, r.y() + line, line, r.height() - 2 * line);
+}
+
+}  // namespace
+
+QRect OutlineCover(const ViewTransform& t, const TableBox& box) {
+  if (box.Width <= 0 || box.Height <= 0) return QRect();
+  const QRect d = RingOf(t, box).outer;
+  const qreal dpr = t.devicePixelRatio();
+  // Whole view pixels holding every device pixel of the ring.
+  const QRectF view(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr);
+  return view.toAlignedRect();
+}
+
+void PaintOutline(QPainter& painter, const ViewTransform& t, const TableBox& box,
+                  OutlineKind kind) {
+  if (box.Width <= 0 || box.Height <= 0) return;
+  const Ring ring = RingOf(t, box);
+  const qreal dpr = t.devicePixelRatio();
+  const QColor dark(20, 20, 20);
+  const QColor light = kind == OutlineKind::Cursor ? QColor(255, 196, 0) : QColor(80, 200, 255);
+  FillFrame(painter, ring.outer, ring.dark, dark, dpr);
+  const QRect middle = ring.outer.adjusted(ring.dark, ring.dark, -ring.dark, -ring.dark);
+  FillFrame(painter, middle, ring.light, light, dpr);
+  const QRect inner = middle.adjusted(ring.light, ring.light, -ring.light, -ring.light);
+  FillFrame(painter, inner, ring.dark, dark, dpr);
+}
