@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 BUILD ?= build
 PREFIX ?= /usr/local
 
-.PHONY: deps configure build run test bench bench-solver soak test-sanitize fuzz clean install package
+.PHONY: deps configure build run test translations bench bench-solver soak test-sanitize fuzz clean install package
 
 deps:
 	@bash scripts/install-deps
@@ -21,6 +21,11 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Brings translations/*.ts up to date with the texts in the code (lupdate); new texts come in
+# marked unfinished, for the translators.
+translations: configure
+	@cmake --build $(BUILD) --target translations
 
 # The program, its desktop entry, icons, metadata and manual page under PREFIX, inside DESTDIR
 # when that is set (staged installs and packaging), the program stripped.

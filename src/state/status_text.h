@@ -1,14 +1,21 @@
-// What the status bar below the table says, as text: the cards still to come and the win.
+// What the status bar below the table tells, as facts the window words: the cards still to come
+// after deals and recycles.
 #pragma once
 
-#include <string>
+#include <vector>
 
 #include "model/model.h"
 
-// The cards left in each stock ("Stock 21", and "Reserve 13" for Four's second stock, which
-// deals one card to a free pile) and, for Spider and Easthaven, the Reserve with the deals left
-// ("Reserve 40, 4 deals left"); items joined by "   ". Empty for games with neither.
-std::string TableCounts(const Model& m);
+struct StockCount {
+  enum class Kind {
+    Stock,       // a stock that deals onto its waste: "Stock 21"
+    Reserve,     // Four's second stock, which deals one card to a free pile: "Reserve 13"
+    DealReserve  // Spider's and Easthaven's reserve of whole deals: "Reserve 40, 4 deals left"
+  };
+  Kind What;
+  int Cards;
+  int DealsLeft;  // DealReserve only
+};
 
-// "Won in 87 moves — Sol 3 # 4711": the moves as the title counts them and the entry's name.
-std::string WinMessage(const Model& m);
+// The stocks of the table in pile order, then the reserve of deals; empty for games with none.
+std::vector<StockCount> TableCounts(const Model& m);

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "table/platform/translations.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
   QTemporaryDir stateHome;
   qputenv("XDG_STATE_HOME", stateHome.path().toUtf8());
   QApplication app(argc, argv);
+  // The tests read the texts as a player in the C locale does, whatever the machine's locale.
+  InstallTranslations(app, QLocale::c());
   QApplication::setQuitOnLastWindowClosed(false);  // tests close windows and go on
   return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "table/dialogs/about_page.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QString>
 #include <QUrl>
@@ -36,7 +37,17 @@ const std::array<ScrambledText, 3> kAboutTexts{{
      41},
 }};
 
-constexpr const char* kSlogan = "Every deal a number, every number a deal";
+constexpr const char* kSlogan =
+    QT_TRANSLATE_NOOP("AboutPage", "Every deal a number, every number a deal");
+
+// The line in parentheses and the description as the translation tools read them; the page is
+// built from the stored texts above and looks their translations up by what they say.
+[[maybe_unused]] constexpr const char* kStoredTextsToTranslate[] = {
+    QT_TRANSLATE_NOOP("AboutPage", "Patience for the Linux desktop"),
+    QT_TRANSLATE_NOOP("AboutPage",
+                      "Seventeen games of patience on one table: Sol, FreeCell, Napoleon, Four, "
+                      "Spider, Easthaven, Grape and the Pyramids."),
+};
 
 OpenWithDefaultProgram& Opener() {
   static OpenWithDefaultProgram open = [](const std::filesystem::path& file) {
@@ -72,12 +83,20 @@ std::string HtmlText(const QString& text) {
   return html;
 }
 
+// A text of the page in the player's language, as HTML that is plain ASCII.
+std::string Translated(const std::string& english) {
+  return HtmlText(QCoreApplication::translate("AboutPage", english.c_str()));
+}
+
 }  // namespace
 
 std::string AboutPageText(std::string_view version, const std::filesystem::path& tableFile) {
   std::array<std::string, 3> t;
   for (size_t i = 0; i < t.size(); ++i)
     t[i] = Unscramble(kAboutTexts[i].Stored, kAboutTexts[i].Key);
+  // The headline is the program's name; the other two are said in the player's language.
+  t[1] = Translated(t[1]);
+  t[2] = Translated(t[2]);
   std::string nine_spaces;
   for (int i = 0; i < 9; ++i) nine_spaces += "&nbsp;";
   return "<html><body><font color=\"#004080\" size=\"4\"><p align=\"center\"></p>"
@@ -87,7 +106,7 @@ std::string AboutPageText(std::string_view version, const std::filesystem::path&
          "<blockquote><p align=\"center\"><b><font size=\"5\" color=\"#400040\">&nbsp;</font>"
          "</b></p></blockquote>"
          "<center><pre><font size=\"5\" color=\"#400040\"><b>" +
-         kSlogan +
+         Translated(kSlogan) +
          "</b></font></pre></center>"
          "<big><font color=\"#800080\"><font color=\"#FF8000\"><p align=\"center\">( " +
          t[1] +
@@ -95,14 +114,19 @@ std::string AboutPageText(std::string_view version, const std::filesystem::path&
          "<p align=\"center\"></p><p align=\"center\"><font color=\"#004080\" size=\"4\">" +
          t[2] +
          "</font></p>"
-         "<p align=\"center\"></p><p align=\"center\"><big>Version " +
-         HtmlText(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size()))) +
+         "<p align=\"center\"></p><p align=\"center\"><big>" +
+         HtmlText(
+             QCoreApplication::translate("AboutPage", "Version %1")
+                 .arg(QString::fromUtf8(version.data(), static_cast<qsizetype>(version.size())))) +
          "</big></p>"
-         "<p align=\"center\"><big>Licence: " +
-         kLicenceText +
+         "<p align=\"center\"><big>" +
+         HtmlText(QCoreApplication::translate("AboutPage", "Licence: %1")
+                      .arg(QCoreApplication::translate("AboutPage", kLicenceText))) +
          "</big></p>"
-         "<p align=\"center\"><big>Your table is kept in " +
-         HtmlText(QString::fromStdString(tableFile.string())) + "</big>" + nine_spaces +
+         "<p align=\"center\"><big>" +
+         HtmlText(QCoreApplication::translate("AboutPage", "Your table is kept in %1")
+                      .arg(QString::fromStdString(tableFile.string()))) +
+         "</big>" + nine_spaces +
          "</p>"
          "</font></body></html>";
 }

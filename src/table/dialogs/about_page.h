@@ -2,6 +2,7 @@
 // by the About window and opened from there with the desktop's default program for it.
 #pragma once
 
+#include <QtGlobal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -14,7 +15,8 @@ constexpr const char* kAboutPageName = "DAXLOFREEWARE.HTM";
 std::string Unscramble(std::string_view stored, int key);
 
 // The licence the program is given under, as the page and the About window state it.
-constexpr const char* kLicenceText = "Freeware: free to play, to copy and to pass on";
+constexpr const char* kLicenceText =
+    QT_TRANSLATE_NOOP("AboutPage", "Freeware: free to play, to copy and to pass on");
 
 // The page as one line of HTML in plain ASCII: headline, slogan, the line in parentheses, the
 // description, then the version, the licence and the file the table is kept in (its characters

@@ -1,5 +1,6 @@
 #include "table/dialogs/about_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,17 +14,22 @@
 
 namespace {
 
+// The texts of this file, in the player's language.
+struct AboutWindowText {
+  Q_DECLARE_TR_FUNCTIONS(AboutWindow)
+};
+
 class AboutWindow : public QDialog {
  public:
   AboutWindow(QWidget* parent, const std::string& version) : QDialog(parent), version_(version) {
     setObjectName("AboutWindow");
-    setWindowTitle("About Ziduzezov");
+    setWindowTitle(AboutWindowText::tr("About Ziduzezov"));
     // Closing the table ends the program even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     page_ = new QTextBrowser(this);
     page_->setObjectName("AboutText");
-    page_->setAccessibleName("About Ziduzezov");
+    page_->setAccessibleName(AboutWindowText::tr("About Ziduzezov"));
     page_->setOpenLinks(false);
     note_ = new QLabel(this);
     note_->setObjectName("AboutNote");
@@ -32,7 +38,8 @@ class AboutWindow : public QDialog {
     note_->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    open_ = buttons->addButton("&Open in Browser", QDialogButtonBox::ActionRole);
+    open_ =
+        buttons->addButton(AboutWindowText::tr("&Open in Browser"), QDialogButtonBox::ActionRole);
     open_->setObjectName("OpenAboutPage");
     connect(open_, &QPushButton::clicked, this, [this] { openInBrowser(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -48,25 +55,26 @@ class AboutWindow : public QDialog {
   void refresh() {
     const std::filesystem::path dir = StateDirectory();
     page_->setHtml(QString::fromLatin1(AboutPageText(version_, dir / kStateFileName)));
-    say(WriteAboutPage(dir, version_));
+    say(QString::fromStdString(WriteAboutPage(dir, version_)));
   }
 
  private:
   void openInBrowser() {
     const std::filesystem::path dir = StateDirectory();
     if (const std::string error = WriteAboutPage(dir, version_); !error.empty()) {
-      say(error);
+      say(QString::fromStdString(error));
       return;
     }
     const std::filesystem::path page = dir / kAboutPageName;
     say(OpenWithTheDefaultProgram(page)
-            ? std::string()
-            : "No program opened " + page.string() + ". The page is shown above.");
+            ? QString()
+            : AboutWindowText::tr("No program opened %1. The page is shown above.")
+                  .arg(QString::fromStdString(page.string())));
   }
 
-  void say(const std::string& text) {
-    note_->setText(QString::fromStdString(text));
-    note_->setVisible(!text.empty());
+  void say(const QString& text) {
+    note_->setText(text);
+    note_->setVisible(!text.isEmpty());
   }
 
   std::string version_;

@@ -1,6 +1,7 @@
 #include "table/dialogs/game_number_dialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -12,6 +13,11 @@
 #include "games/new_game.h"
 
 namespace {
+
+// The texts of this file, in the player's language.
+struct GameNumberDialogText {
+  Q_DECLARE_TR_FUNCTIONS(GameNumberDialog)
+};
 
 int DigitValue(char c, int base) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -32,11 +38,16 @@ QFont PixelFont(const QFont& base, int pixels) {
   return font;
 }
 
+constexpr int kDialogWidth = 237;
+constexpr int kButtonMargin = 4;
+
 QPushButton* AddButton(QDialog& dialog, QStyle::StandardPixmap icon, const QString& text,
                        int left) {
   auto* button = new QPushButton(dialog.style()->standardIcon(icon), text, &dialog);
-  button->setGeometry(left, 55, 81, 26);
   button->setFont(PixelFont(dialog.font(), 13));
+  // 81 wide as always; a longer word in another language takes what room the dialog has.
+  const int room = kDialogWidth - kButtonMargin - left;
+  button->setGeometry(left, 55, std::clamp(button->sizeHint().width(), 81, room), 26);
   return button;
 }
 
@@ -87,7 +98,7 @@ std::optional<QString> AskGameNumber(QWidget* parent, const QString& caption,
                              Qt::WindowCloseButtonHint);
   dialog.setObjectName("GameNumberDialog");
   dialog.setWindowTitle(caption);
-  dialog.setFixedSize(237, 97);
+  dialog.setFixedSize(kDialogWidth, 97);
   dialog.setFont(PixelFont(dialog.font(), 11));
 
   auto* box = new QComboBox(&dialog);
@@ -99,11 +110,13 @@ std::optional<QString> AskGameNumber(QWidget* parent, const QString& caption,
   for (const std::string& entry : history.Entries) box->addItem(QString::fromStdString(entry));
   box->setEditText(initial_text);
 
-  QPushButton* ok = AddButton(dialog, QStyle::SP_DialogOkButton, "OK", 30);
+  QPushButton* ok =
+      AddButton(dialog, QStyle::SP_DialogOkButton, GameNumberDialogText::tr("OK"), 30);
   ok->setObjectName("OK");
   ok->setDefault(true);
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-  QPushButton* cancel = AddButton(dialog, QStyle::SP_DialogCancelButton, "Cancel", 126);
+  QPushButton* cancel =
+      AddButton(dialog, QStyle::SP_DialogCancelButton, GameNumberDialogText::tr("Cancel"), 126);
   cancel->setObjectName("Cancel");
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   QWidget::setTabOrder(box, ok);
@@ -122,7 +135,7 @@ std::optional<QString> AskGameNumber(QWidget* parent, const QString& caption,
 bool SelectGame(QWidget* parent, Model& m, Screen& screen, GameNumberHistory& history) {
   for (;;) {
     const std::optional<QString> text =
-        AskGameNumber(parent, "Select a Game number", QString(), history);
+        AskGameNumber(parent, GameNumberDialogText::tr("Select a Game number"), QString(), history);
     if (!text) return false;
     if (const std::optional<int32_t> number = AcceptedGameNumber(text->toStdString())) {
       m.GameNumber = *number;
@@ -130,6 +143,6 @@ bool SelectGame(QWidget* parent, Model& m, Screen& screen, GameNumberHistory& hi
       return true;
     }
     QMessageBox::information(parent, QGuiApplication::applicationDisplayName(),
-                             kGameNumberRangeMessage);
+                             GameNumberDialogText::tr(kGameNumberRangeMessage));
   }
 }

@@ -1,6 +1,7 @@
 // "Select Game": asks for a game number in a small modal dialog and deals that game.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -33,7 +34,8 @@ int32_t TextToInteger(std::string_view text);
 // The game number a text selects: at most five characters and a value from 1 to 99999.
 std::optional<int32_t> AcceptedGameNumber(std::string_view utf8_text);
 
-constexpr const char* kGameNumberRangeMessage = "Game number - From 1 to 99999";
+constexpr const char* kGameNumberRangeMessage =
+    QT_TRANSLATE_NOOP("GameNumberDialog", "Game number - From 1 to 99999");
 
 // Shows the dialog over parent with the history in its list and initial_text in its box.
 // Returns the box's text after OK, remembered in the history; nothing after Cancel.

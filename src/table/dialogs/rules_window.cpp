@@ -1,5 +1,6 @@
 #include "table/dialogs/rules_window.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTextBrowser>
@@ -9,10 +10,16 @@
 
 namespace {
 
+// The texts of this file, in the player's language.
+struct RulesText {
+  Q_DECLARE_TR_FUNCTIONS(Rules)
+};
+
+// A heading and the rules' text under it, both in the player's language.
 void AddSection(QString& html, const char* heading, const char* text) {
   if (*text == '\0') return;
   html += QStringLiteral("<h3>%1</h3><p>%2</p>")
-              .arg(QString::fromUtf8(heading), QString::fromUtf8(text).toHtmlEscaped());
+              .arg(RulesText::tr(heading), RulesText::tr(text).toHtmlEscaped());
 }
 
 }  // namespace
@@ -21,29 +28,31 @@ QString RulesHtml(int32_t kind) {
   const KindRules* rules = RulesForKind(kind);
   if (rules == nullptr) return {};
   QString html = QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(rules->Name).toHtmlEscaped());
-  AddSection(html, "Aim", rules->Aim);
-  AddSection(html, "Layout", rules->Layout);
-  AddSection(html, "Moves", rules->Moves);
-  AddSection(html, "Empty piles", rules->EmptyPiles);
-  AddSection(html, std::strstr(rules->Stock, "reserve") ? "Stock and reserve" : "Stock",
+  AddSection(html, QT_TRANSLATE_NOOP("Rules", "Aim"), rules->Aim);
+  AddSection(html, QT_TRANSLATE_NOOP("Rules", "Layout"), rules->Layout);
+  AddSection(html, QT_TRANSLATE_NOOP("Rules", "Moves"), rules->Moves);
+  AddSection(html, QT_TRANSLATE_NOOP("Rules", "Empty piles"), rules->EmptyPiles);
+  AddSection(html,
+             std::strstr(rules->Stock, "reserve") ? QT_TRANSLATE_NOOP("Rules", "Stock and reserve")
+                                                  : QT_TRANSLATE_NOOP("Rules", "Stock"),
              rules->Stock);
-  AddSection(html, "Deal", rules->Deal);
-  AddSection(html, "Variants", rules->Variants);
-  AddSection(html, "Tips", rules->Tips);
+  AddSection(html, QT_TRANSLATE_NOOP("Rules", "Deal"), rules->Deal);
+  AddSection(html, QT_TRANSLATE_NOOP("Rules", "Variants"), rules->Variants);
+  AddSection(html, QT_TRANSLATE_NOOP("Rules", "Tips"), rules->Tips);
   return html;
 }
 
 RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   setObjectName("HowToPlay");
-  setWindowTitle("How to Play");
+  setWindowTitle(tr("How to Play"));
   setModal(false);
-  setAccessibleName("How to Play");
+  setAccessibleName(tr("How to Play"));
   // Closing the table ends the program even while this window is open.
   setAttribute(Qt::WA_QuitOnClose, false);
 
   games_ = new QListWidget(this);
   games_->setObjectName("RulesGames");
-  games_->setAccessibleName("Games");
+  games_->setAccessibleName(tr("Games"));
   for (const KindRules& rules : kKindRules) {
     auto* item = new QListWidgetItem(QString::fromUtf8(rules.Name), games_);
     item->setData(Qt::UserRole, rules.Kind);
@@ -52,7 +61,7 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
 
   text_ = new QTextBrowser(this);
   text_->setObjectName("RulesText");
-  text_->setAccessibleName("Rules");
+  text_->setAccessibleName(tr("Rules"));
 
   auto* layout = new QHBoxLayout(this);
   layout->addWidget(games_);

@@ -11,8 +11,12 @@
 
 namespace {
 
-const char* const kColumns[] = {"Played", "Won",         "Win rate",
-                                "Streak", "Best streak", "Fewest moves"};
+const char* const kColumns[] = {QT_TRANSLATE_NOOP("StatisticsDialog", "Played"),
+                                QT_TRANSLATE_NOOP("StatisticsDialog", "Won"),
+                                QT_TRANSLATE_NOOP("StatisticsDialog", "Win rate"),
+                                QT_TRANSLATE_NOOP("StatisticsDialog", "Streak"),
+                                QT_TRANSLATE_NOOP("StatisticsDialog", "Best streak"),
+                                QT_TRANSLATE_NOOP("StatisticsDialog", "Fewest moves")};
 
 QTableWidgetItem* Figure(const QString& text) {
   auto* item = new QTableWidgetItem(text);
@@ -33,10 +37,10 @@ StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> re
       reset_(std::move(reset)),
       table_(new QTableWidget(static_cast<int>(s.size()), std::size(kColumns), this)) {
   setObjectName("StatisticsDialog");
-  setWindowTitle("Statistics");
+  setWindowTitle(tr("Statistics"));
   table_->setObjectName("StatisticsTable");
   QStringList columns;
-  for (const char* c : kColumns) columns << c;
+  for (const char* c : kColumns) columns << tr(c);
   table_->setHorizontalHeaderLabels(columns);
   QStringList rows;
   for (const GameEntry& e : kGameEntries) rows << e.PlainName;
@@ -45,7 +49,7 @@ StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> re
   table_->setFocusPolicy(Qt::NoFocus);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  QPushButton* resetButton = buttons->addButton("Reset", QDialogButtonBox::ResetRole);
+  QPushButton* resetButton = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
   resetButton->setObjectName("ResetStatistics");
   connect(resetButton, &QPushButton::clicked, this, &StatisticsDialog::askToReset);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -66,7 +70,7 @@ StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> re
 void StatisticsDialog::showFigures(const Statistics& s) {
   for (int row = 0; row < static_cast<int>(s.size()); ++row) {
     const EntryStatistics& e = s[row];
-    const QString rate = e.Played > 0 ? QString("%1 %").arg(int64_t{e.Won} * 100 / e.Played) : "";
+    const QString rate = e.Played > 0 ? tr("%1 %").arg(int64_t{e.Won} * 100 / e.Played) : "";
     const QString cells[] = {
         QString::number(e.Played),     QString::number(e.Won),
         OrDash(e.Played > 0, rate),    QString::number(e.CurrentStreak),
@@ -78,8 +82,8 @@ void StatisticsDialog::showFigures(const Statistics& s) {
 }
 
 void StatisticsDialog::askToReset() {
-  QMessageBox ask(QMessageBox::Question, "Statistics",
-                  "Set the statistics of every game back to zero?",
+  QMessageBox ask(QMessageBox::Question, tr("Statistics"),
+                  tr("Set the statistics of every game back to zero?"),
                   QMessageBox::Yes | QMessageBox::No, this);
   ask.setObjectName("ConfirmReset");
   ask.setDefaultButton(QMessageBox::No);

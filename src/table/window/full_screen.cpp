@@ -1,6 +1,7 @@
 #include "table/window/full_screen.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
@@ -32,7 +33,7 @@ class FullScreenCheck : public QObject {
 
 QMenu* ViewMenu(QMenuBar* bar) {
   if (auto* view = bar->findChild<QMenu*>("View1")) return view;
-  auto* view = new QMenu("&View", bar);
+  auto* view = new QMenu(QCoreApplication::translate("TForm1", "&View"), bar);
   view->setObjectName("View1");
   const QList<QAction*> top = bar->actions();
   QAction* afterGame = nullptr;
@@ -49,7 +50,8 @@ QMenu* ViewMenu(QMenuBar* bar) {
 }
 
 void AddFullScreenItem(QMainWindow* window, std::function<bool()> mayAct) {
-  QAction* item = ViewMenu(window->menuBar())->addAction("&Full Screen");
+  QAction* item =
+      ViewMenu(window->menuBar())->addAction(QCoreApplication::translate("TForm1", "&Full Screen"));
   item->setObjectName("FullScreen1");
   item->setCheckable(true);
   item->setShortcut(QKeySequence(Qt::Key_F11));

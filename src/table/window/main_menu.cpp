@@ -68,7 +68,7 @@ void TForm1::buildMainMenu() {
     };
   };
 
-  QMenu* games = bar->addMenu("&Ziduzezov");
+  QMenu* games = bar->addMenu(tr("&Ziduzezov"));
   games->setObjectName("SOLITAIRE1");
   auto* dealt = new QActionGroup(games);
   dealt->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
@@ -91,25 +91,25 @@ void TForm1::buildMainMenu() {
   }
   connect(this, &TForm1::tableSettled, this, markDealtGame);
 
-  QMenu* game = bar->addMenu("&Game");
+  QMenu* game = bar->addMenu(tr("&Game"));
   game->setObjectName("Game1");
-  QAction* newGame = game->addAction("&New Game");
+  QAction* newGame = game->addAction(tr("&New Game"));
   newGame->setObjectName("NewGame1");
   newGame->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
   connect(newGame, &QAction::triggered, this, [this] { play(New1Click, Command::NewDeal); });
-  QAction* select = game->addAction("&Select Game");
+  QAction* select = game->addAction(tr("&Select Game"));
   select->setObjectName("SelectGame1");
   select->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(select, &QAction::triggered, this, [this] {
     play([this](Model& m, Screen& screen) { SelectGame(this, m, screen, gameNumbers_); },
          Command::NewDeal);
   });
-  QAction* restart = game->addAction("&Restart Game");
+  QAction* restart = game->addAction(tr("&Restart Game"));
   restart->setObjectName("RestartGame1");
   restart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(restart, &QAction::triggered, this,
           [this] { play(RestartGame1Click, Command::NewDeal); });
-  autoplay_ = game->addAction("&Autoplay");
+  autoplay_ = game->addAction(tr("&Autoplay"));
   autoplay_->setObjectName("Autoplay1");
   autoplay_->setCheckable(true);
   autoplay_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -117,25 +117,25 @@ void TForm1::buildMainMenu() {
     play(Autoplay1Click);
     autoplay_->setChecked(m_.AutoplayOn);  // also when a held card made play() refuse
   });
-  QAction* undo = game->addAction("&Undo");
+  QAction* undo = game->addAction(tr("&Undo"));
   undo->setObjectName("UndoBackspace1");
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(undo, &QAction::triggered, this, [this] { play(UndoMove); });
-  QAction* redo = game->addAction("Re&do");
+  QAction* redo = game->addAction(tr("Re&do"));
   redo->setObjectName("Redo1");
   redo->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   connect(redo, &QAction::triggered, this, [this] { play(RedoMove); });
-  QAction* nextMove = game->addAction("Next &Move");
+  QAction* nextMove = game->addAction(tr("Next &Move"));
   nextMove->setObjectName("NextMove1");
   nextMove->setShortcut(QKeySequence(Qt::Key_H));
   connect(nextMove, &QAction::triggered, this, [this] { play(NextMove); });
-  QAction* statistics = game->addAction("S&tatistics");
+  QAction* statistics = game->addAction(tr("S&tatistics"));
   statistics->setObjectName("Statistics1");
   connect(statistics, &QAction::triggered, this,
           unlessCardHeld([this] { statistics_->showStatistics(); }));
   game->addSeparator();
-  QAction* exit = game->addAction("E&xit");
+  QAction* exit = game->addAction(tr("E&xit"));
   exit->setObjectName("Exit1");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   exit->setMenuRole(QAction::QuitRole);
@@ -147,13 +147,13 @@ void TForm1::buildMainMenu() {
 
   // Settings: the player's options, each remembered in the settings file under a key of its own.
   // Every default is the game as it always was.
-  settingsMenu_ = bar->addMenu("&Settings");
+  settingsMenu_ = bar->addMenu(tr("&Settings"));
   settingsMenu_->setObjectName("Settings1");
   new ClickToMoveOption(settingsMenu_, view_);
 
-  QMenu* help = bar->addMenu("&Help");
+  QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName("Help1");
-  QAction* howToPlay = help->addAction("&How to Play");
+  QAction* howToPlay = help->addAction(tr("&How to Play"));
   howToPlay->setObjectName("HowToPlay1");
   howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
   connect(howToPlay, &QAction::triggered, this, unlessCardHeld([this] {
@@ -165,7 +165,7 @@ void TForm1::buildMainMenu() {
             }
             rules->openOn(m_.GameKind);
           }));
-  QAction* about = help->addAction("&About");
+  QAction* about = help->addAction(tr("&About"));
   about->setObjectName("About1");
   connect(about, &QAction::triggered, this,
           unlessCardHeld([this] { ShowAboutWindow(this, m_.VersionText); }));
@@ -184,14 +184,14 @@ void TForm1::buildMainMenu() {
 
 // View: the table fitted to the window, or at the game's own size.
 void TForm1::buildViewMenu(QMenuBar* bar) {
-  viewMenu_ = bar->addMenu("&View");
+  viewMenu_ = bar->addMenu(tr("&View"));
   viewMenu_->setObjectName("View1");
   auto* sizes = new QActionGroup(viewMenu_);
   sizes->setExclusive(true);
-  fitToWindow_ = viewMenu_->addAction("Fit to &Window");
+  fitToWindow_ = viewMenu_->addAction(tr("Fit to &Window"));
   fitToWindow_->setObjectName("FitToWindow1");
   fitToWindow_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
-  actualSize_ = viewMenu_->addAction("&Actual Size");
+  actualSize_ = viewMenu_->addAction(tr("&Actual Size"));
   actualSize_->setObjectName("ActualSize1");
   actualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
   for (QAction* action : {fitToWindow_, actualSize_}) {

@@ -69,7 +69,7 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
     // Said once while saves keep failing, not at every move; each move tries again.
     connect(writer_, &TableWriter::failing, this, [this](const QString& error) {
       std::cerr << "ziduzezov: " << error.toStdString() << " (tried again after each move)\n";
-      statusBar()->showMessage("The table is not being saved: " + error);
+      statusBar()->showMessage(tr("The table is not being saved: %1").arg(error));
     });
     connect(writer_, &TableWriter::recovered, this, [this] { statusBar()->clearMessage(); });
   }
@@ -145,9 +145,10 @@ bool TForm1::FormClose() {
     const std::string error = SaveState(m_, *stateFile_);
     if (error.empty()) return true;
     if (!endingOnSignal_) {
-      const AfterFailedSave choice =
-          AskAfterFailedSave(this, QString::fromStdString("The table cannot be saved to " +
-                                                          stateFile_->string() + ".\n" + error));
+      const AfterFailedSave choice = AskAfterFailedSave(
+          this,
+          tr("The table cannot be saved to %1.\n%2")
+              .arg(QString::fromStdString(stateFile_->string()), QString::fromStdString(error)));
       if (choice == AfterFailedSave::QuitWithoutSaving) return true;
       if (choice == AfterFailedSave::TryAgain) continue;
       if (!endingOnSignal_) return false;  // Cancel; a signal during the box ends below

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QCoreApplication>
 #include <QToolButton>
 
 #include "games/plain_name.h"
@@ -11,6 +12,11 @@
 
 namespace {
 
+// The texts of this file, in the player's language.
+struct PlainNamesText {
+  Q_DECLARE_TR_FUNCTIONS(PlainNames)
+};
+
 struct ButtonName {
   const char* Button;
   const char* Name;
@@ -18,14 +24,14 @@ struct ButtonName {
 };
 
 const ButtonName kButtonNames[] = {
-    {"ENDPROGR", "Exit", "Exit1"},
-    {"NEWGAME", "New game", "NewGame1"},
-    {"FANARI_AUTOPLAY", "Autoplay", "Autoplay1"},
-    {"FANARI_RED", "Autoplay", ""},
-    {"FANARI_GREEN", "New game", ""},
-    {"REDOBUT", "Redo", "Redo1"},
-    {"UNDOBUT", "Undo", "UndoBackspace1"},
-    {"NEXTMOVE", "Next move", "NextMove1"},
+    {"ENDPROGR", QT_TRANSLATE_NOOP("PlainNames", "Exit"), "Exit1"},
+    {"NEWGAME", QT_TRANSLATE_NOOP("PlainNames", "New game"), "NewGame1"},
+    {"FANARI_AUTOPLAY", QT_TRANSLATE_NOOP("PlainNames", "Autoplay"), "Autoplay1"},
+    {"FANARI_RED", QT_TRANSLATE_NOOP("PlainNames", "Autoplay"), ""},
+    {"FANARI_GREEN", QT_TRANSLATE_NOOP("PlainNames", "New game"), ""},
+    {"REDOBUT", QT_TRANSLATE_NOOP("PlainNames", "Redo"), "Redo1"},
+    {"UNDOBUT", QT_TRANSLATE_NOOP("PlainNames", "Undo"), "UndoBackspace1"},
+    {"NEXTMOVE", QT_TRANSLATE_NOOP("PlainNames", "Next move"), "NextMove1"},
 };
 
 constexpr const char* kAutoplayButton = "FANARI_AUTOPLAY";
@@ -81,16 +87,17 @@ void GivePlainNames(TForm1& form) {
   for (const ButtonName& b : kButtonNames) {
     auto* button = form.findChild<QToolButton*>(b.Button);
     if (button == nullptr) continue;
-    button->setAccessibleName(b.Name);
+    const QString name = PlainNamesText::tr(b.Name);
+    button->setAccessibleName(name);
     const auto* item = *b.Item ? form.findChild<QAction*>(b.Item) : nullptr;
     const QString keys = item != nullptr ? item->shortcut().toString(QKeySequence::NativeText) : "";
-    button->setToolTip(keys.isEmpty() ? b.Name : QStringLiteral("%1 (%2)").arg(b.Name, keys));
+    button->setToolTip(keys.isEmpty() ? name : PlainNamesText::tr("%1 (%2)").arg(name, keys));
   }
   QToolButton* autoplay = form.findChild<QToolButton*>(kAutoplayButton);
   QToolButton* title = form.findChild<QToolButton*>("TITLOS");
-  title->setAccessibleName("Undo (game title)");
+  title->setAccessibleName(PlainNamesText::tr("Undo (game title)"));
   TableView& view = form.view();
-  view.setAccessibleName("Card table");
+  view.setAccessibleName(PlainNamesText::tr("Card table"));
 
   auto show = [&form, autoplay, title, &view] {
     const Model& m = form.model();
@@ -103,7 +110,7 @@ void GivePlainNames(TForm1& form) {
     }
     title->setAccessibleDescription(Plain(m.TitleText));
     view.setAccessibleDescription(
-        QStringLiteral("%1, game %2").arg(Plain(m.GameTitle)).arg(m.GameNumber));
+        PlainNamesText::tr("%1, game %2").arg(Plain(m.GameTitle)).arg(m.GameNumber));
   };
   autoplay->setProperty(kAutoplayOn, false);
   QObject::connect(&form, &TForm1::tableSettled, &form, show);

@@ -33,10 +33,10 @@ SolverPanel::SolverPanel(TForm1* window) : QObject(window), window_(window) {
     for (qsizetype i = 0; i + 1 < items.size(); ++i) {
       if (items[i]->objectName() == "NextMove1") before = items[i + 1];
     }
-    auto* next = new QAction("&Winning Move", game);
+    auto* next = new QAction(tr("&Winning Move"), game);
     next->setObjectName("WinningMove1");
     connect(next, &QAction::triggered, this, &SolverPanel::showWinningMove);
-    auto* demo = new QAction("D&emo", game);
+    auto* demo = new QAction(tr("D&emo"), game);
     demo->setObjectName("Demo1");
     connect(demo, &QAction::triggered, this, &SolverPanel::startDemo);
     game->insertActions(before, {next, demo});
@@ -58,7 +58,7 @@ void SolverPanel::start() {
   stopDemo();
   ++generation_;
   line_.clear();
-  verdict_->setText("Solving…");
+  verdict_->setText(tr("Solving…"));
   for (auto& s : searches_) s->cancel = true;
   joinEnded();
   auto search = std::make_unique<Search>();
@@ -95,14 +95,14 @@ void SolverPanel::finished(uint64_t generation, SolverResult result) {
   if (generation != generation_) return;
   switch (result.verdict) {
     case SolverVerdict::Winnable:
-      verdict_->setText("Winnable");
+      verdict_->setText(tr("Winnable"));
       line_ = std::move(result.line);
       break;
     case SolverVerdict::CannotBeWon:
-      verdict_->setText("Cannot be won from here");
+      verdict_->setText(tr("Cannot be won from here"));
       break;
     case SolverVerdict::GaveUp:
-      verdict_->setText("Solver gave up");
+      verdict_->setText(tr("Solver gave up"));
       break;
     case SolverVerdict::Cancelled:
       break;

@@ -27,15 +27,20 @@ constexpr int kButtonTop = 2;
 constexpr int kButtonHeight = 25;
 
 const ToolButtonPlace kToolButtons[] = {
-    {"ENDPROGR", 0, 33, "Exit", "", Glyph::Exit},
-    {"NEWGAME", 33, 33, "New", "", Glyph::NewGame},
-    {"FANARI_AUTOPLAY", 66, 33, "Autoplay", "", Glyph::LightRed},
-    {"FANARI_RED", 99, 33, "Autoplay", "", Glyph::LightRed},
+    {"ENDPROGR", 0, 33, QT_TRANSLATE_NOOP("TForm1", "Exit"), "", Glyph::Exit},
+    {"NEWGAME", 33, 33, QT_TRANSLATE_NOOP("TForm1", "New"), "", Glyph::NewGame},
+    {"FANARI_AUTOPLAY", 66, 33, QT_TRANSLATE_NOOP("TForm1", "Autoplay"), "", Glyph::LightRed},
+    {"FANARI_RED", 99, 33, QT_TRANSLATE_NOOP("TForm1", "Autoplay"), "", Glyph::LightRed},
     {"FANARI_GREEN", 132, 33, "", "", Glyph::LightGreen},
-    {"REDOBUT", 165, 88, "", "   R e d o", Glyph::Redo},
-    {"UNDOBUT", 253, 135, "", "   U n d o", Glyph::Undo},
-    {"NEXTMOVE", 388, 49, "Next Move", "", Glyph::NextMove},
-    {"TITLOS", 437, 490, "Undo", "   U n d o", std::nullopt},
+    //: The Redo button's caption, letter-spaced after three blanks; it must fit 88 pixels
+    //: beside the button's picture, so a long word goes without the spacing.
+    {"REDOBUT", 165, 88, "", QT_TRANSLATE_NOOP("TForm1", "   R e d o"), Glyph::Redo},
+    //: The Undo button's caption, letter-spaced after three blanks; it must fit 135 pixels
+    //: beside the button's picture.
+    {"UNDOBUT", 253, 135, "", QT_TRANSLATE_NOOP("TForm1", "   U n d o"), Glyph::Undo},
+    {"NEXTMOVE", 388, 49, QT_TRANSLATE_NOOP("TForm1", "Next Move"), "", Glyph::NextMove},
+    // The title button's caption is the game's own and stays as it is in every language.
+    {"TITLOS", 437, 490, QT_TRANSLATE_NOOP("TForm1", "Undo"), "   U n d o", std::nullopt},
 };
 
 }  // namespace
@@ -62,8 +67,8 @@ void TForm1::buildToolBar() {
     auto* button = &place == &last ? new TitleButton(strip) : new QToolButton(strip);
     button->setObjectName(place.Name);
     button->setGeometry(place.X, kButtonTop, place.Width, kButtonHeight);
-    button->setToolTip(place.Hint);
-    button->setText(place.Caption);
+    button->setToolTip(tr(place.Hint));
+    button->setText(&place == &last ? QString::fromLatin1(place.Caption) : tr(place.Caption));
     button->setFocusPolicy(Qt::NoFocus);
     if (place.Picture) {
       const QPixmap glyph = GlyphPixmap(*place.Picture, dpr);
