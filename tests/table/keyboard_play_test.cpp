@@ -1,5 +1,6 @@
 // The keyboard on the real window: the cursor's keys, and every game won from the keyboard
 // alone by playing a winning line of the solver as key presses.
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <cstdlib>
 #include <deque>
@@ -13,6 +14,7 @@
 #include "games/won.h"
 #include "keyboard_lines.h"
 #include "solver/replay.h"
+#include "table/view/cursor_outline.h"
 #include "table_window_fixture.h"
 
 namespace {
@@ -199,6 +201,34 @@ TEST_F(Keyboard, TheCursorIsDrawnAroundItsCards) {
   const QImage after = view().grab().toImage();
   EXPECT_NE(after.pixelColor(box.Left - 3, box.Top - kToolBarHeight + 20), ring)
       << "the old outline is gone";
+}
+
+// Records the region of each paint event the view gets.
+class PaintedRegions : public QObject {
+ public:
+  explicit PaintedRegions(QWidget* w) { w->installEventFilter(this); }
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(Keyboard, AStepRepaintsOnlyTheOldAndTheNewOutline) {
+  deal("Sol11", 1);
+  view().setViewSize(ViewSize::FitToWindow);
+  key(Qt::Key_Right);
+  const TableCursor from = view().cursor();
+  PaintedRegions spy(&view());
+  key(Qt::Key_Right);
+  const TableCursor to = view().cursor();
+  ASSERT_NE(to, from);
+  const QRegion outlines = OutlineCover(view().transform(), CursorBox(m(), from)) +
+                           OutlineCover(view().transform(), CursorBox(m(), to));
+  EXPECT_FALSE(spy.painted.isEmpty());
+  EXPECT_EQ(spy.painted.subtracted(outlines), QRegion());
 }
 
 }  // namespace

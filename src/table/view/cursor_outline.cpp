@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "model/model.h"
 #include "table/view/view_transform.h"
@@ -40,13 +41,22 @@ void FillFrame(QPainter& painter, const QRect& r, int line, const QColor& colour
 
 }  // namespace
 
-QRect OutlineCover(const ViewTransform& t, const TableBox& box) {
-  if (box.Width <= 0 || box.Height <= 0) return QRect();
-  const QRect d = RingOf(t, box).outer;
+QRegion OutlineCover(const ViewTransform& t, const TableBox& box) {
+  if (box.Width <= 0 || box.Height <= 0) return QRegion();
+  const Ring ring = RingOf(t, box);
+  const QRect d = ring.outer;
+  const int width = 2 * ring.dark + ring.light;
   const qreal dpr = t.devicePixelRatio();
-  // Whole view pixels holding every device pixel of the ring.
-  const QRectF view(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr);
-  return view.toAlignedRect();
+  // Whole view pixels holding every device pixel of the ring, less those wholly inside it.
+  const QRect outer =
+      QRectF(d.x() / dpr, d.y() / dpr, d.width() / dpr, d.height() / dpr).toAlignedRect();
+  const QRect in = d.adjusted(width, width, -width, -width);
+  const int left = static_cast<int>(std::ceil(in.left() / dpr));
+  const int top = static_cast<int>(std::ceil(in.top() / dpr));
+  const int right = static_cast<int>(std::floor((in.x() + in.width()) / dpr));
+  const int bottom = static_cast<int>(std::floor((in.y() + in.height()) / dpr));
+  if (right <= left || bottom <= top) return QRegion(outer);
+  return QRegion(outer).subtracted(QRegion(left, top, right - left, bottom - top));
 }
 
 void PaintOutline(QPainter& painter, const ViewTransform& t, const TableBox& box,

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QColor>
-#include <QRect>
+#include <QRegion>
 
 #include "engine/table_cursor.h"
 
@@ -13,7 +13,8 @@ class ViewTransform;
 
 enum class OutlineKind { Cursor, HeldRun };
 
-// The view pixels the outline of a model box covers (empty for an empty box).
-QRect OutlineCover(const ViewTransform& t, const TableBox& box);
+// The view pixels the outline of a model box covers: a frame, so that repainting it redraws
+// little of the cards inside (empty for an empty box).
+QRegion OutlineCover(const ViewTransform& t, const TableBox& box);
 
 void PaintOutline(QPainter& painter, const ViewTransform& t, const TableBox& box, OutlineKind kind);

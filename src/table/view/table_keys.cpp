@@ -10,10 +10,12 @@
 
 bool TableView::runHeld() const { return m_.DragCard > 0 && !buttonDown_; }
 
-QRect TableView::cursorOutline() const { return OutlineCover(transform_, CursorBox(m_, cursor_)); }
+QRegion TableView::cursorOutline() const {
+  return OutlineCover(transform_, CursorBox(m_, cursor_));
+}
 
-QRect TableView::heldOutline() const {
-  if (!runHeld()) return QRect();
+QRegion TableView::heldOutline() const {
+  if (!runHeld()) return QRegion();
   const Sprite& s = m_.Sprites[m_.DragCard];
   return OutlineCover(transform_, TableBox{s.Left, s.Top, s.Width, s.Height});
 }
@@ -36,13 +38,13 @@ QRegion TableView::followCursor() {
   if (!(game == cursorGame_)) cursor_ = TableCursor{};
   cursor_ = SettleCursor(m_, cursor_);
   QRegion changed;
-  const QRect cursorNow = cursorOutline();
+  const QRegion cursorNow = cursorOutline();
   if (cursorNow != cursorDrawn_) {
     changed += cursorDrawn_;
     changed += cursorNow;
     cursorDrawn_ = cursorNow;
   }
-  const QRect heldNow = heldOutline();
+  const QRegion heldNow = heldOutline();
   if (heldNow != heldDrawn_) {
     changed += heldDrawn_;
     changed += heldNow;

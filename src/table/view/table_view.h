@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 
@@ -92,8 +93,8 @@ class TableView : public QWidget {
   // Click to move: a press while a run is picked up puts it down; true when the press was one.
   bool putDownPicked(QMouseEvent* event);
   // The outlines as last drawn, in view pixels (empty: none).
-  QRect cursorOutline() const;
-  QRect heldOutline() const;
+  QRegion cursorOutline() const;
+  QRegion heldOutline() const;
   void paintOutlines(QPainter& painter, const QRegion& region);
 
   Model& m_;
@@ -106,9 +107,9 @@ class TableView : public QWidget {
   bool sizePending_ = false;
   bool wasDealt_ = false;  // the last frame showed the table as a deal left it
   TableCursor cursor_;
-  TableCursor told_;   // the cursor as cursorChanged last told of it
-  QRect cursorDrawn_;  // where the outlines were last drawn
-  QRect heldDrawn_;
+  TableCursor told_;     // the cursor as cursorChanged last told of it
+  QRegion cursorDrawn_;  // where the outlines were last drawn
+  QRegion heldDrawn_;
   bool heldSeen_ = false;    // whether a held run was last told of by cursorChanged
   bool buttonDown_ = false;  // the left button is down: a run lifted now follows the mouse
   bool clickToMove_ = false;
