@@ -95,8 +95,8 @@
 <context>
     <name>LookSettings</name>
     <message>
-        <source>&amp;Cards</source>
-        <translation>&amp;Karten</translation>
+        <source>Car&amp;ds</source>
+        <translation>Ka&amp;rten</translation>
     </message>
     <message>
         <source>Ziduzezov</source>

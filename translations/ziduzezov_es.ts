@@ -95,8 +95,8 @@
 <context>
     <name>LookSettings</name>
     <message>
-        <source>&amp;Cards</source>
-        <translation>&amp;Cartas</translation>
+        <source>Car&amp;ds</source>
+        <translation>Car&amp;tas</translation>
     </message>
     <message>
         <source>Ziduzezov</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>F&amp;elt</source>
-        <translation>&amp;Tapete</translation>
+        <translation>Ta&amp;pete</translation>
     </message>
     <message>
         <source>&amp;Green</source>

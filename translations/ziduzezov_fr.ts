@@ -95,8 +95,8 @@
 <context>
     <name>LookSettings</name>
     <message>
-        <source>&amp;Cards</source>
-        <translation>&amp;Cartes</translation>
+        <source>Car&amp;ds</source>
+        <translation>Ca&amp;rtes</translation>
     </message>
     <message>
         <source>Ziduzezov</source>

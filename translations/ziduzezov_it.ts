@@ -95,8 +95,8 @@
 <context>
     <name>LookSettings</name>
     <message>
-        <source>&amp;Cards</source>
-        <translation>&amp;Carte</translation>
+        <source>Car&amp;ds</source>
+        <translation>Ca&amp;rte</translation>
     </message>
     <message>
         <source>Ziduzezov</source>

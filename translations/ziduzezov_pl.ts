@@ -95,8 +95,8 @@
 <context>
     <name>LookSettings</name>
     <message>
-        <source>&amp;Cards</source>
-        <translation>&amp;Karty</translation>
+        <source>Car&amp;ds</source>
+        <translation>Ka&amp;rty</translation>
     </message>
     <message>
         <source>Ziduzezov</source>

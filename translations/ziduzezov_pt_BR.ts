@@ -95,8 +95,8 @@
 <context>
     <name>LookSettings</name>
     <message>
-        <source>&amp;Cards</source>
-        <translation>&amp;Cartas</translation>
+        <source>Car&amp;ds</source>
+        <translation>Ca&amp;rtas</translation>
     </message>
     <message>
         <source>Ziduzezov</source>

@@ -95,7 +95,7 @@
 <context>
     <name>LookSettings</name>
     <message>
-        <source>&amp;Cards</source>
+        <source>Car&amp;ds</source>
         <translation>&amp;Карты</translation>
     </message>
     <message>

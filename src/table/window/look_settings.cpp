@@ -69,7 +69,7 @@ LookSettings::~LookSettings() {
 }
 
 void LookSettings::buildCardsMenu(QMenu* settings) {
-  cards_ = settings->addMenu(tr("&Cards"));
+  cards_ = settings->addMenu(tr("Car&ds"));
   cards_->setObjectName("Cards1");
   decks_ = new QActionGroup(cards_);
   ours_ = cards_->addAction(tr("Ziduzezov"));
