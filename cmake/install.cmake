@@ -87,6 +87,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Besides the libraries: Qt's own texts (its dialogs' buttons) in the player's language.
 list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# The card decks the desktops share, offered under Settings > Cards when installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "kdegames-card-data-kf5, gnome-cards-data")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

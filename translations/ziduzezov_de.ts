@@ -93,6 +93,73 @@
     </message>
 </context>
 <context>
+    <name>LookSettings</name>
+    <message>
+        <source>Car&amp;ds</source>
+        <translation>Ka&amp;rten</translation>
+    </message>
+    <message>
+        <source>Ziduzezov</source>
+        <translation>Ziduzezov</translation>
+    </message>
+    <message>
+        <source>&amp;Large Indices</source>
+        <translation>&amp;Große Indizes</translation>
+    </message>
+    <message>
+        <source>&amp;Four Colours</source>
+        <translation>&amp;Vier Farben</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animationen</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klassisch</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <source>F&amp;elt</source>
+        <translation>&amp;Filz</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Grün</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blau</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rot</translation>
+    </message>
+    <message>
+        <source>G&amp;rey</source>
+        <translation>G&amp;rau</translation>
+    </message>
+    <message>
+        <source>The card deck %1 has no card &quot;%2&quot;: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Das Kartenblatt %1 hat keine Karte „%2“: Die eigenen Karten von Ziduzezov werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 cannot be read: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Das Kartenblatt %1 kann nicht gelesen werden: Die eigenen Karten von Ziduzezov werden gezeigt.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 is not installed: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Das Kartenblatt %1 ist nicht installiert: Die eigenen Karten von Ziduzezov werden gezeigt.</translation>
+    </message>
+</context>
+<context>
     <name>PlainNames</name>
     <message>
         <source>Exit</source>

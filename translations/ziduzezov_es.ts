@@ -93,6 +93,73 @@
     </message>
 </context>
 <context>
+    <name>LookSettings</name>
+    <message>
+        <source>Car&amp;ds</source>
+        <translation>Car&amp;tas</translation>
+    </message>
+    <message>
+        <source>Ziduzezov</source>
+        <translation>Ziduzezov</translation>
+    </message>
+    <message>
+        <source>&amp;Large Indices</source>
+        <translation>Índices &amp;grandes</translation>
+    </message>
+    <message>
+        <source>&amp;Four Colours</source>
+        <translation>Cuatro &amp;colores</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Clásica</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rápida</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Desactivadas</translation>
+    </message>
+    <message>
+        <source>F&amp;elt</source>
+        <translation>Ta&amp;pete</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Azul</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rojo</translation>
+    </message>
+    <message>
+        <source>G&amp;rey</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>The card deck %1 has no card &quot;%2&quot;: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>La baraja %1 no tiene la carta «%2»: se muestran las cartas propias de Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 cannot be read: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>La baraja %1 no se puede leer: se muestran las cartas propias de Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 is not installed: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>La baraja %1 no está instalada: se muestran las cartas propias de Ziduzezov.</translation>
+    </message>
+</context>
+<context>
     <name>PlainNames</name>
     <message>
         <source>Exit</source>

@@ -93,6 +93,73 @@
     </message>
 </context>
 <context>
+    <name>LookSettings</name>
+    <message>
+        <source>Car&amp;ds</source>
+        <translation>Ca&amp;rte</translation>
+    </message>
+    <message>
+        <source>Ziduzezov</source>
+        <translation>Ziduzezov</translation>
+    </message>
+    <message>
+        <source>&amp;Large Indices</source>
+        <translation>Indici &amp;grandi</translation>
+    </message>
+    <message>
+        <source>&amp;Four Colours</source>
+        <translation>&amp;Quattro colori</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Classica</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Veloce</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Disattivate</translation>
+    </message>
+    <message>
+        <source>F&amp;elt</source>
+        <translation>&amp;Panno</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Verde</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Blu</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Rosso</translation>
+    </message>
+    <message>
+        <source>G&amp;rey</source>
+        <translation>&amp;Grigio</translation>
+    </message>
+    <message>
+        <source>The card deck %1 has no card &quot;%2&quot;: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Il mazzo %1 non ha la carta «%2»: sono mostrate le carte di Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 cannot be read: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Il mazzo %1 non può essere letto: sono mostrate le carte di Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 is not installed: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Il mazzo %1 non è installato: sono mostrate le carte di Ziduzezov.</translation>
+    </message>
+</context>
+<context>
     <name>PlainNames</name>
     <message>
         <source>Exit</source>

@@ -93,6 +93,73 @@
     </message>
 </context>
 <context>
+    <name>LookSettings</name>
+    <message>
+        <source>Car&amp;ds</source>
+        <translation>Ka&amp;rty</translation>
+    </message>
+    <message>
+        <source>Ziduzezov</source>
+        <translation>Ziduzezov</translation>
+    </message>
+    <message>
+        <source>&amp;Large Indices</source>
+        <translation>&amp;Duże indeksy</translation>
+    </message>
+    <message>
+        <source>&amp;Four Colours</source>
+        <translation>&amp;Cztery kolory</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Animacje</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Klasyczne</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Szybkie</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Wyłączone</translation>
+    </message>
+    <message>
+        <source>F&amp;elt</source>
+        <translation>&amp;Sukno</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Zielone</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Niebieskie</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Czerwone</translation>
+    </message>
+    <message>
+        <source>G&amp;rey</source>
+        <translation>S&amp;zare</translation>
+    </message>
+    <message>
+        <source>The card deck %1 has no card &quot;%2&quot;: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Talia %1 nie ma karty „%2”: pokazano własne karty Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 cannot be read: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Nie można odczytać talii %1: pokazano własne karty Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 is not installed: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Talia %1 nie jest zainstalowana: pokazano własne karty Ziduzezov.</translation>
+    </message>
+</context>
+<context>
     <name>PlainNames</name>
     <message>
         <source>Exit</source>

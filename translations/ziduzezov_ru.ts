@@ -93,6 +93,73 @@
     </message>
 </context>
 <context>
+    <name>LookSettings</name>
+    <message>
+        <source>Car&amp;ds</source>
+        <translation>&amp;Карты</translation>
+    </message>
+    <message>
+        <source>Ziduzezov</source>
+        <translation>Ziduzezov</translation>
+    </message>
+    <message>
+        <source>&amp;Large Indices</source>
+        <translation>&amp;Крупные индексы</translation>
+    </message>
+    <message>
+        <source>&amp;Four Colours</source>
+        <translation>&amp;Четыре цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Animations</source>
+        <translation>&amp;Анимация</translation>
+    </message>
+    <message>
+        <source>&amp;Classic</source>
+        <translation>&amp;Классическая</translation>
+    </message>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Быстрая</translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation>&amp;Выключена</translation>
+    </message>
+    <message>
+        <source>F&amp;elt</source>
+        <translation>&amp;Сукно</translation>
+    </message>
+    <message>
+        <source>&amp;Green</source>
+        <translation>&amp;Зелёное</translation>
+    </message>
+    <message>
+        <source>&amp;Blue</source>
+        <translation>&amp;Синее</translation>
+    </message>
+    <message>
+        <source>&amp;Red</source>
+        <translation>&amp;Красное</translation>
+    </message>
+    <message>
+        <source>G&amp;rey</source>
+        <translation>&amp;Серое</translation>
+    </message>
+    <message>
+        <source>The card deck %1 has no card &quot;%2&quot;: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>В колоде %1 нет карты «%2»: показаны собственные карты Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 cannot be read: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Колоду %1 не удаётся прочитать: показаны собственные карты Ziduzezov.</translation>
+    </message>
+    <message>
+        <source>The card deck %1 is not installed: Ziduzezov&apos;s own cards are shown.</source>
+        <translation>Колода %1 не установлена: показаны собственные карты Ziduzezov.</translation>
+    </message>
+</context>
+<context>
     <name>PlainNames</name>
     <message>
         <source>Exit</source>

@@ -39,7 +39,7 @@ void FlashKing(Model& m, Screen& screen, int card) {
   sprite.Shows = Picture::KingMask;
   sprite.FaceCard = card;
   screen.repaint();
-  screen.pause(kKingFlashMs);
+  PauseAtPace(screen, kKingFlashMs);
   SetCardPicture(m, card, kShowFace);
 }
 
@@ -52,7 +52,7 @@ void SlideThereAndBack(Model& m, Screen& screen, const HintMove& h) {
   const int count = CountOf(m, s);
   for (int j = h.First + 1; j <= count; ++j) m.Sprites[CardIdOf(SlotOf(m, s, j))].Visible = false;
   SlideCard(m, screen, card, h.Target);
-  screen.pause(kHintRestMs);
+  PauseAtPace(screen, kHintRestMs);
   // SlideCard aims one FanStep above a pile's Top: lowering Top by the run for the slide back
   // brings the picture to the run's own first place.
   PileRule& source = m.PileRules[s];

@@ -27,11 +27,13 @@ void SlideCard(Model& m, Screen& screen, int card, int pile) {
   int step = (std::abs(dx) + std::abs(dy)) / 10;
   if (step < 25) step = 25;
   const int steps = longer / step;
-  if (steps > 0) {
+  // A faster pace shows fewer of the same frames; Off shows the card only where it lands.
+  const int stride = SlideFrameStride(screen.speed());
+  if (steps > 0 && stride > 0) {
     // Single precision, as the slide has always been stepped: the frames are part of the game.
     const float fx = static_cast<float>(dx) / static_cast<float>(steps);
     const float fy = static_cast<float>(dy) / static_cast<float>(steps);
-    for (int i = 0; i <= steps; ++i) {
+    for (int i = 0; i <= steps; i += stride) {
       const float at = static_cast<float>(i);
       MoveSprite(m, c, x0 + static_cast<int>(at * fx), y0 + static_cast<int>(at * fy));
       screen.repaint();

@@ -37,7 +37,7 @@ void DealToWaste(Model& m, Screen& screen, int stock) {
   for (int j = top; j >= low; --j) {
     PutCard(m, waste, CardIdOf(TakeCard(m, stock)));  // face up
     screen.repaint();
-    screen.pause(kDealPauseMs);
+    PauseAtPace(screen, kDealPauseMs);
   }
   FinishDeal(m, screen, -stock, waste, top - low + 1);
 }
@@ -90,7 +90,7 @@ void EmptyStockMouseDown(Model& m, Screen& screen, int placeholder) {
   for (int i = 1; i <= n; ++i) {
     PutCard(m, stock, -CardIdOf(TakeCard(m, waste)));  // face down
     screen.repaint();
-    screen.pause(kRecyclePauseMs);
+    PauseAtPace(screen, kRecyclePauseMs);
   }
   AppendHistory(m, waste, stock, -n);
   m.HintCursor = 0;

@@ -24,6 +24,14 @@ constexpr qreal kIndexRankHeight = 13;
 constexpr qreal kIndexStroke = 1.8;
 constexpr qreal kIndexSuitHeight = 11;
 
+// Large indices fill the whole strip a fanned column shows: rank and suit side by side, 16
+// pixels high, their tops a pixel below the card's edge.
+constexpr QPointF kLargeRankCentre(11, 9.5);
+constexpr QPointF kLargeSuitCentre(28.5, 9.5);
+constexpr qreal kLargeRankHeight = 16;
+constexpr qreal kLargeStroke = 2.6;
+constexpr qreal kLargeSuitHeight = 15;
+
 // Pip columns and the top and bottom pip rows.
 constexpr std::array<qreal, 3> kPipColumn = {19.5, 35.5, 51.5};
 constexpr qreal kPipTop = 25;
@@ -68,17 +76,22 @@ const std::vector<Pip>& PipLayout(int rank) {
   return layouts[rank - 2];
 }
 
-void DrawIndex(QPainter& p, int rank, int suit) {
-  const QColor colour = SuitColour(suit);
+void DrawIndex(QPainter& p, int rank, int suit, const FaceStyle& style) {
+  const QColor colour = SuitInk(suit, style.fourColours);
+  if (style.largeIndices) {
+    DrawRank(p, rank, kLargeRankCentre, kLargeRankHeight, kLargeStroke, colour);
+    DrawSuitSign(p, suit, kLargeSuitCentre, kLargeSuitHeight, colour);
+    return;
+  }
   DrawRank(p, rank, kIndexRankCentre, kIndexRankHeight, kIndexStroke, colour);
   DrawSuitSign(p, suit, kIndexSuitCentre, kIndexSuitHeight, colour);
 }
 
-void DrawPips(QPainter& p, int rank, int suit) {
+void DrawPips(QPainter& p, int rank, int suit, const QColor& ink) {
   for (const Pip& pip : PipLayout(rank)) {
     const QPointF centre(kPipColumn[pip.column], kPipTop + pip.row * (kPipBottom - kPipTop));
     // Pips below the middle face the other end of the card, as on printed cards.
-    DrawSuitSign(p, suit, centre, kPipHeight, SuitColour(suit), pip.row > 0.5);
+    DrawSuitSign(p, suit, centre, kPipHeight, ink, pip.row > 0.5);
   }
 }
 
@@ -131,21 +144,22 @@ void DrawCardGround(QPainter& p, const QColor& ground) {
   p.restore();
 }
 
-void DrawFace(QPainter& p, int rank, int suit) {
+void DrawFace(QPainter& p, int rank, int suit, const FaceStyle& style) {
   DrawCardGround(p, Qt::white);
-  DrawIndex(p, rank, suit);
+  DrawIndex(p, rank, suit, style);
   p.save();
   p.translate(kCardWidth, kCardHeight);
   p.rotate(180);
-  DrawIndex(p, rank, suit);
+  DrawIndex(p, rank, suit, style);
   p.restore();
 
+  const QColor ink = SuitInk(suit, style.fourColours);
   const QPointF middle(kCardWidth / 2.0, kCardHeight / 2.0);
   if (rank == 1) {
-    DrawSuitSign(p, suit, middle, 36, SuitColour(suit));
+    DrawSuitSign(p, suit, middle, 36, ink);
   } else if (rank <= 10) {
-    DrawPips(p, rank, suit);
+    DrawPips(p, rank, suit, ink);
   } else {
-    DrawCourtPanel(p, rank, suit);
+    DrawCourtPanel(p, rank, suit, ink);
   }
 }

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "model/model.h"
 #include "pictures/back_and_markers.h"
@@ -8,6 +9,7 @@
 #include "pictures/felt.h"
 #include "pictures/king_mask.h"
 #include "pictures/pictures.h"
+#include "pictures/suit_signs.h"
 
 namespace {
 
@@ -38,9 +40,20 @@ QImage RenderCard(qreal dpr, qreal scale, const std::function<void(QPainter&)>& 
 int RankOf(int faceIndex) { return faceIndex / 4 + 1; }
 int SuitOf(int faceIndex) { return faceIndex % 4 + 1; }
 
-QImage RenderFace(int faceIndex, qreal dpr, qreal scale) {
-  return RenderCard(dpr, scale,
-                    [&](QPainter& p) { DrawFace(p, RankOf(faceIndex), SuitOf(faceIndex)); });
+// A deck's card in a desktop deck's own colours flashes as a light mask of its dark ink.
+QImage DarkInkMask(const QImage& face) {
+  QImage mask = face.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < mask.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));
+    for (int x = 0; x < mask.width(); ++x) {
+      const int alpha = qAlpha(line[x]);
+      if (alpha == 0) continue;
+      const bool ink = qGray(line[x]) < 160;
+      line[x] = ink ? qRgba(255, 255, 255, alpha) : qRgba(0, 0, 0, alpha);
+    }
+  }
+  mask.setDevicePixelRatio(face.devicePixelRatio());
+  return mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // Renders into `slot` on first use only, so start-up pays for no picture it does not show.
@@ -51,8 +64,28 @@ const QPixmap& Kept(QPixmap& slot, const std::function<QImage()>& render) {
 
 }  // namespace
 
-CardPictures::CardPictures(qreal devicePixelRatio, qreal cardScale)
-    : dpr_(devicePixelRatio), scale_(cardScale) {}
+CardPictures::CardPictures(qreal devicePixelRatio, qreal cardScale, CardLook look)
+    : dpr_(devicePixelRatio), scale_(cardScale), look_(std::move(look)) {}
+
+QImage CardPictures::deckCard(int card) const {
+  if (!look_.deck) return QImage();
+  const QSize size = cardDeviceSize();
+  QImage image = look_.deck(card, size);
+  if (image.isNull()) return image;
+  if (image.size() != size) {
+    image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  image.setDevicePixelRatio(dpr_);
+  return image;
+}
+
+QImage CardPictures::renderFace(int faceIndex) const {
+  QImage card = deckCard(faceIndex);
+  if (!card.isNull()) return card;
+  return RenderCard(dpr_, scale_, [&](QPainter& p) {
+    DrawFace(p, RankOf(faceIndex), SuitOf(faceIndex), look_.face);
+  });
+}
 
 qreal CardPictures::devicePixelRatio() const { return dpr_; }
 
@@ -70,16 +103,25 @@ QSize CardPictures::cardDeviceSize() const { return CardDeviceSize(dpr_, scale_)
 
 // An index outside 0..51 throws (at) rather than reading past the list.
 const QPixmap& CardPictures::face(int faceIndex) {
-  return Kept(faces_.at(faceIndex), [&] { return RenderFace(faceIndex, dpr_, scale_); });
+  return Kept(faces_.at(faceIndex), [&] { return renderFace(faceIndex); });
 }
 
 const QPixmap& CardPictures::kingMask(int faceIndex) {
-  return Kept(kingMasks_.at(faceIndex),
-              [&] { return KingMaskOf(RenderFace(faceIndex, dpr_, scale_), SuitOf(faceIndex)); });
+  (void)faces_.at(faceIndex);  // an index outside 0..51 throws here too
+  return Kept(kingMasks_.at(faceIndex), [&] {
+    if (look_.deck) {
+      const QImage card = deckCard(faceIndex);
+      if (!card.isNull()) return DarkInkMask(card);
+    }
+    return KingMaskOf(renderFace(faceIndex), SuitInk(SuitOf(faceIndex), look_.face.fourColours));
+  });
 }
 
 const QPixmap& CardPictures::back() {
-  return Kept(back_, [&] { return RenderCard(dpr_, scale_, DrawCardBack); });
+  return Kept(back_, [&] {
+    QImage card = deckCard(kDeckBack);
+    return card.isNull() ? RenderCard(dpr_, scale_, DrawCardBack) : card;
+  });
 }
 
 const QPixmap& CardPictures::foundationMarker() {
@@ -91,5 +133,5 @@ const QPixmap& CardPictures::noEntry() {
 }
 
 const QPixmap& CardPictures::felt() {
-  return Kept(felt_, [&] { return FeltTile(dpr_); });
+  return Kept(felt_, [&] { return FeltTile(dpr_, look_.felt); });
 }

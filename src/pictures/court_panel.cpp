@@ -103,8 +103,7 @@ void DrawHat(QPainter& p) {
 
 }  // namespace
 
-void DrawCourtPanel(QPainter& p, int rank, int suit) {
-  const QColor ink = SuitColour(suit);
+void DrawCourtPanel(QPainter& p, int rank, int suit, const QColor& ink) {
   p.save();
   p.setPen(QPen(ink, 1));
   p.setBrush(PanelTint(rank));

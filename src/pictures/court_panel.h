@@ -4,4 +4,5 @@
 
 #include <QPainter>
 
-void DrawCourtPanel(QPainter& p, int rank, int suit);
+// `ink` is the colour of the suit on this face.
+void DrawCourtPanel(QPainter& p, int rank, int suit, const QColor& ink);

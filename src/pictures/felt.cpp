@@ -69,9 +69,23 @@ class Octave {
 
 }  // namespace
 
-QImage FeltTile(qreal devicePixelRatio) {
+QColor BaizeOf(FeltColour felt) {
+  switch (felt) {
+    case FeltColour::Green:
+      return QColor(30, 108, 56);
+    case FeltColour::Blue:
+      return QColor(28, 70, 128);
+    case FeltColour::Red:
+      return QColor(118, 30, 40);
+    case FeltColour::Grey:
+      return QColor(78, 84, 88);
+  }
+  return QColor(30, 108, 56);
+}
+
+QImage FeltTile(qreal devicePixelRatio, FeltColour felt) {
   QImage tile = NewCanvas(QSize(kFeltTileSize, kFeltTileSize), devicePixelRatio);
-  const QColor baize(30, 108, 56);
+  const QColor baize = BaizeOf(felt);
   const int size = tile.width();  // square at any ratio
   const Octave broad(4, 1, size);
   const Octave middling(8, 2, size);

@@ -1,9 +1,7 @@
 #include "pictures/king_mask.h"
 
-#include "pictures/suit_signs.h"
-
-QImage KingMaskOf(const QImage& face, int suit) {
-  const QRgb key = SuitColour(suit).rgb();
+QImage KingMaskOf(const QImage& face, const QColor& ink) {
+  const QRgb key = ink.rgb();
   QImage mask = face.convertToFormat(QImage::Format_ARGB32);
   for (int y = 0; y < mask.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(mask.scanLine(y));

@@ -99,6 +99,18 @@ QColor SuitColour(int suit) {
   return suit == kHearts || suit == kDiamonds ? QColor(255, 0, 0) : QColor(0, 0, 0);
 }
 
+QColor SuitInk(int suit, bool fourColours) {
+  if (!fourColours) return SuitColour(suit);
+  switch (suit) {
+    case kClubs:
+      return QColor(0, 128, 0);
+    case kDiamonds:
+      return QColor(0, 64, 255);
+    default:
+      return SuitColour(suit);
+  }
+}
+
 QPainterPath SuitSign(int suit) {
   static const std::array<QPainterPath, 4> signs = {Flattened(Spade()), Flattened(Club()),
                                                     Flattened(Heart()), Flattened(Diamond())};

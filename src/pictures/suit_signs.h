@@ -13,6 +13,10 @@ constexpr int kDiamonds = 4;
 // Pure black or pure red: the King flash mask keys on exactly these colours.
 QColor SuitColour(int suit);
 
+// The ink of a suit: SuitColour, or with four colours spades black, hearts red, diamonds blue
+// and clubs green. Each is one exact colour the King flash mask can key on.
+QColor SuitInk(int suit, bool fourColours);
+
 // The sign of a suit, one unit high and centred on the origin.
 QPainterPath SuitSign(int suit);
 

@@ -209,11 +209,13 @@ TEST_F(PyramidRemoval, KingOntoAnEmptyPileIsNoPair) {
 }
 
 // Records where the sprite of a card lies at each repaint.
-std::vector<std::pair<int, int>> SlidePath(int x0, int y0, int x1, int y1) {
+std::vector<std::pair<int, int>> SlidePath(int x0, int y0, int x1, int y1,
+                                           AnimationSpeed speed = AnimationSpeed::Classic) {
   Model m = NewTable(kSol, 1);
   m.PileRules[1] = PileRule{.Left = x1, .Top = y1 - 18, .FanStep = 18};
   MoveSprite(m, 5, x0, y0);
   RecordingScreen screen;
+  screen.setSpeed(speed);
   std::vector<std::pair<int, int>> path;
   screen.onRepaint = [&] { path.emplace_back(m.Sprites[5].Left, m.Sprites[5].Top); };
   SlideCard(m, screen, 5, 1);
@@ -233,6 +235,16 @@ TEST(SlideCard, StepsOfAtLeast25PixelsThenTheExactPlace) {
   EXPECT_EQ(far.back(), (std::pair{1000, 500}));
 
   EXPECT_EQ(SlidePath(10, 10, 30, 20), (std::vector<std::pair<int, int>>{{30, 20}}));
+}
+
+TEST(SlideCard, FasterPacesShowFewerOfTheSameFramesAndAlwaysTheEnd) {
+  const auto classic = SlidePath(0, 0, 1000, 500);
+  std::vector<std::pair<int, int>> everyFourth;
+  for (size_t i = 0; i + 1 < classic.size(); i += 4) everyFourth.push_back(classic[i]);
+  everyFourth.push_back(classic.back());
+  EXPECT_EQ(SlidePath(0, 0, 1000, 500, AnimationSpeed::Fast), everyFourth);
+  EXPECT_EQ(SlidePath(0, 0, 1000, 500, AnimationSpeed::Off),
+            (std::vector<std::pair<int, int>>{{1000, 500}}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -31,6 +32,12 @@ class AboutWindow : public QDialog {
     page_->setObjectName("AboutText");
     page_->setAccessibleName(AboutWindowText::tr("About Ziduzezov"));
     page_->setOpenLinks(false);
+    // The page carries its own dark inks, chosen for the white page a browser shows: it keeps
+    // that paper under a dark desktop palette too, where its inks would not read.
+    QPalette paper = page_->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    page_->setPalette(paper);
     note_ = new QLabel(this);
     note_->setObjectName("AboutNote");
     note_->setWordWrap(true);

@@ -128,10 +128,16 @@ CardPictures& TableView::pictures() {
   const qreal dpr = devicePixelRatioF();
   if (dpr != transform_.devicePixelRatio()) transform_ = ViewTransform(transform_.fit(), dpr);
   if (!pictures_ || pictures_->devicePixelRatio() != dpr) {
-    pictures_ = std::make_unique<CardPictures>(dpr, transform_.scale());
+    pictures_ = std::make_unique<CardPictures>(dpr, transform_.scale(), look_);
   }
   pictures_->setCardScale(transform_.scale());
   return *pictures_;
+}
+
+void TableView::setCardLook(CardLook look) {
+  look_ = std::move(look);
+  pictures_.reset();
+  update();
 }
 
 void PaintFelt(QPainter& painter, const QRegion& region, const QPixmap& tile) {

@@ -11,6 +11,7 @@
 #include "engine/table_cursor.h"
 #include "engine/table_extent.h"
 #include "model/model.h"
+#include "pictures/pictures.h"
 #include "table/view/table_snapshot.h"
 #include "table/view/view_transform.h"
 #include "table/view/window_screen.h"
@@ -45,6 +46,9 @@ class TableView : public QWidget {
   void setViewSize(ViewSize size);
   ViewSize viewSize() const { return size_; }
   const ViewTransform& transform() const { return transform_; }
+
+  // The cards' and the felt's look; the whole table is drawn again with it.
+  void setCardLook(CardLook look);
 
   // The table is at rest: a new game or a resize that waited is fitted now, and where a column
   // has grown past the view the scale steps down so the whole table shows again.
@@ -101,6 +105,7 @@ class TableView : public QWidget {
   WindowScreen screen_;
   TableSnapshot drawn_;
   std::unique_ptr<CardPictures> pictures_;
+  CardLook look_;
   ViewSize size_ = ViewSize::ActualSize;
   ViewTransform transform_;
   TableArea area_;  // what the fit makes room for

@@ -18,6 +18,7 @@
 #include "table/window/click_to_move_option.h"
 #include "table/window/full_screen.h"
 #include "table/window/item_font_menu_bar.h"
+#include "table/window/look_settings.h"
 #include "table/window/main_window.h"
 #include "table/window/statistics_keeper.h"
 
@@ -150,6 +151,7 @@ void TForm1::buildMainMenu() {
   settingsMenu_ = bar->addMenu(tr("&Settings"));
   settingsMenu_->setObjectName("Settings1");
   new ClickToMoveOption(settingsMenu_, view_);
+  new LookSettings(this, settingsMenu_);
 
   QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName("Help1");

@@ -20,6 +20,7 @@
 #include "table/platform/table_writer.h"
 #include "table/view/table_view.h"
 #include "table/window/click_to_move_option.h"
+#include "table/window/look_settings.h"
 #include "table/window/plain_names.h"
 #include "table/window/solver_panel.h"
 #include "table/window/statistics_keeper.h"
@@ -193,6 +194,7 @@ void TForm1::useViewSettings() {
   chooseViewSize(stored == "actual" ? ViewSize::ActualSize : ViewSize::FitToWindow);
   viewSettings_ = true;  // stored from the next choice on; reading alone writes nothing
   if (auto* clickToMove = findChild<ClickToMoveOption*>()) clickToMove->useSettings();
+  if (auto* look = findChild<LookSettings*>()) look->useSettings();
 }
 
 void TForm1::chooseViewSize(ViewSize size) {

@@ -10,6 +10,7 @@
 #include "engine/hint.h"
 #include "engine/piles.h"
 #include "solver/replay.h"
+#include "table/view/table_view.h"
 #include "table/window/main_window.h"
 
 namespace {
@@ -125,7 +126,7 @@ void SolverPanel::startDemo() {
   demo_ = line_;
   demoNext_ = 0;
   qApp->installEventFilter(this);
-  demoTimer_.start();
+  demoTimer_.start(PacedMs(window_->view().screen().speed(), kDemoStepMs));  // the chosen pace
 }
 
 void SolverPanel::stopDemo() {
