@@ -7,7 +7,8 @@
 //   bench_deal_levels [--deals N] [--games G] [--entry NAME] [--time-limit MS]
 //
 // N numbers per entry are searched (winnable ones rated), each winnable deal played G times.
-// --thirds also prints the thirds of the scores, the bounds that deals/deal_rating.cpp keeps.
+// --thirds sorts the deals into levels by the thirds of their own scores instead of the game's
+// bounds, and prints those thirds: how the bounds that deals/deal_rating.cpp keeps were set.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -106,24 +107,39 @@ int main(int argc, char** argv) {
     limits.timeLimitMs = o.timeLimitMs;
     limits.maxNodes = 0;
     limits.threads = 1;
-    std::array<int, kDealLevels> rated{};
-    std::array<int, kDealLevels> wins{};
-    std::vector<double> scores;
-    int winnable = 0;
+    struct Rated {
+      double score;
+      int wins;
+    };
+    std::vector<Rated> deals;
     for (int i = 0; i < o.deals; ++i) {
       // Spread over the range, the same numbers every run.
       const int32_t number = 1 + static_cast<int32_t>((int64_t{i} * 7919 + 31) % 99998);
       const Model table = FreshDeal(game.Kind, game.Variant, number);
       const DealVerdict v = VetDeal(entry, number, limits);
       if (!v.level) continue;
-      ++winnable;
-      if (o.thirds) scores.push_back(DealScore(table));
-      const int level = static_cast<int>(*v.level);
-      rated[level] += 1;
+      int wins = 0;
       for (int g = 0; g < o.games; ++g) {
-        wins[level] += SimplePlayerWins(table, SeedOf(game.Name) + uint64_t(number) * 97 + g);
+        wins += SimplePlayerWins(table, SeedOf(game.Name) + uint64_t(number) * 97 + g) ? 1 : 0;
       }
+      deals.push_back({v.score, wins});
     }
+    std::vector<double> scores;
+    for (const Rated& d : deals) scores.push_back(d.score);
+    const double easyBound = Third(scores, 2.0 / 3);
+    const double mediumBound = Third(scores, 1.0 / 3);
+    // The levels as the game rates them, or (--thirds) by the thirds of these scores.
+    auto levelOf = [&](double score) {
+      if (!o.thirds) return static_cast<int>(LevelOfScore(entry, score));
+      return score >= easyBound ? 0 : (score >= mediumBound ? 1 : 2);
+    };
+    std::array<int, kDealLevels> rated{};
+    std::array<int, kDealLevels> wins{};
+    for (const Rated& d : deals) {
+      rated[levelOf(d.score)] += 1;
+      wins[levelOf(d.score)] += d.wins;
+    }
+    const int winnable = static_cast<int>(deals.size());
     auto share = [&](int w, int n) { return n == 0 ? 0.0 : 100.0 * w / (n * o.games); };
     const int allWins = wins[0] + wins[1] + wins[2];
     const double all = share(allWins, winnable);
@@ -136,9 +152,7 @@ int main(int argc, char** argv) {
     std::printf("%-14s %6d %9d %5d %5d %5d %7.1f %7.1f %7.1f %7.1f %s\n", game.PlainName, o.deals,
                 winnable, rated[0], rated[1], rated[2], all, easy, medium, hard,
                 counts ? (ordered ? "yes" : "NO") : "(under 5 %)");
-    if (o.thirds) {
-      std::printf("  thirds: {%.3f, %.3f}\n", Third(scores, 2.0 / 3), Third(scores, 1.0 / 3));
-    }
+    if (o.thirds) std::printf("  thirds: {%.3f, %.3f}\n", easyBound, mediumBound);
     std::fflush(stdout);
   }
   const double minutes =

@@ -62,7 +62,8 @@ DealVerdict VetDeal(int entry, int32_t number, const SolverLimits& limits) {
   const SolverResult result = Solve(table, limits);
   if (result.verdict != SolverVerdict::Winnable) return {result.verdict, std::nullopt};
   if (!LineWins(table, result.line)) return {SolverVerdict::GaveUp, std::nullopt};
-  return {SolverVerdict::Winnable, LevelOfScore(entry, DealScore(table))};
+  const double score = DealScore(table);
+  return {SolverVerdict::Winnable, LevelOfScore(entry, score), score};
 }
 
 DealVerdict VetInBackground(int entry, int32_t number, const std::atomic<bool>& stop) {

@@ -25,6 +25,7 @@ DealLevel LevelOfScore(int entry, double score);
 struct DealVerdict {
   SolverVerdict verdict = SolverVerdict::GaveUp;
   std::optional<DealLevel> level;  // for a winnable deal
+  double score = 0;                // for a winnable deal: what its level was read from
   bool operator==(const DealVerdict&) const = default;
 };
 

@@ -43,6 +43,7 @@ TEST_P(RateEntry, AWinnableNumberIsRatedAndItsLineWins) {
     EXPECT_GT(score, 0.0);
     EXPECT_LE(score, 1.0);
     EXPECT_EQ(score, DealScore(table)) << "the same deal is rated the same";
+    EXPECT_EQ(verdict.score, score);
     EXPECT_EQ(*verdict.level, LevelOfScore(entry, score));
 
     Model nearEnd = table;
