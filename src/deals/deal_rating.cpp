@@ -11,29 +11,31 @@ namespace {
 
 // Per entry (kGameEntries order): a score of at least `easy` is easy, of at least `medium`
 // medium, anything lower hard. Set at the thirds of the scores of winnable deals as
-// bench/deal_levels measured them, so each level holds about a third of the winnable deals.
+// bench/deal_levels measured them (--thirds), so each level holds about a third of the winnable
+// deals.
 struct LevelBounds {
   double easy;
   double medium;
 };
 constexpr std::array<LevelBounds, kGameEntryCount> kBounds = {{
-    {0.66, 0.33},  // Sol 3
-    {0.66, 0.33},  // Sol 2
-    {0.66, 0.33},  // Sol 1
-    {0.66, 0.33},  // Sol Double
-    {0.66, 0.33},  // FreeCell 4
-    {0.66, 0.33},  // FreeCell 3
-    {0.66, 0.33},  // Napoleon Easy
-    {0.66, 0.33},  // Napoleon
-    {0.66, 0.33},  // Four 3
-    {0.66, 0.33},  // Four 2
-    {0.66, 0.33},  // Spider 4
-    {0.66, 0.33},  // Spider 2
-    {0.66, 0.33},  // Spider 1
-    {0.66, 0.33},  // Easthaven
-    {0.66, 0.33},  // Grape
-    {0.66, 0.33},  // Pyramid 13
-    {0.66, 0.33},  // Pyramid +1 -1
+    {0.153, 0.093},  // Sol 3
+    {0.181, 0.119},  // Sol 2
+    {0.397, 0.260},  // Sol 1
+    {0.431, 0.347},  // Sol Double
+    {0.071, 0.038},  // FreeCell 4
+    {0.073, 0.032},  // FreeCell 3
+    {0.327, 0.185},  // Napoleon Easy
+    {0.237, 0.189},  // Napoleon
+    // In these the play-outs mostly get nowhere (a score of 0): what gets anywhere is easier.
+    {0.018, 0.001},  // Four 3
+    {0.020, 0.001},  // Four 2
+    {0.010, 0.001},  // Spider 4
+    {0.010, 0.001},  // Spider 2
+    {0.227, 0.086},  // Spider 1
+    {0.153, 0.123},  // Easthaven
+    {0.274, 0.135},  // Grape
+    {0.868, 0.734},  // Pyramid 13
+    {0.647, 0.603},  // Pyramid +1 -1
 }};
 
 }  // namespace
