@@ -40,9 +40,11 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench_*; do \
-	  if [ "$$b" != build-bench/bench_solver ] && [ -f "$$b" ] && [ -x "$$b" ]; then \
+	  if [ "$$b" != build-bench/bench_solver ] && [ "$$b" != build-bench/bench_deal_levels ] && \
+	     [ -f "$$b" ] && [ -x "$$b" ]; then \
 	    QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
 	@bash bench/solver.sh build-bench --deals 20 --freecell-deals 100
+	@nice -n 10 build-bench/bench_deal_levels
 	@if [ -x build-bench/bench_view ]; then echo "Table view at device pixel ratio 2:"; \
 	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build-bench/bench_view || exit 1; fi
 	@bash bench/startup.sh build-bench

@@ -8,6 +8,9 @@
 // A game entry: a fresh number for the entry's kind and variant.
 void ChooseGame(Model& m, Screen& screen, const GameEntry& entry);
 
+// A game entry dealt with a given number (a proven winnable one).
+void ChooseGameNumber(Model& m, Screen& screen, const GameEntry& entry, int32_t number);
+
 // New: a fresh number for the same kind and variant.
 void New1Click(Model& m, Screen& screen);
 

@@ -22,7 +22,19 @@ bool MoveMade(const GameInPlay& game, const Model& m) {
   return m.MoveCount > 0 || m.Piles[kReservePile].Count < game.DealtReserve;
 }
 
-void StartGame(GameInPlay& game, const Model& m) {
+// Where the counting puts each game: the figures of any deal, or those of deals made as
+// winnable for the game last dealt that way.
+struct Sets {
+  Statistics& anyDeal;
+  Statistics& winnable;
+  int winnableEntry;
+  int32_t winnableNumber;
+};
+
+void StartGame(GameInPlay& game, const Model& m, const Sets& sets) {
+  game.Winnable = sets.winnableEntry >= 0 &&
+                  sets.winnableEntry == EntryIndex(m.GameKind, m.GameVariant) &&
+                  sets.winnableNumber == m.GameNumber;
   game.Kind = m.GameKind;
   game.Variant = m.GameVariant;
   game.Number = m.GameNumber;
@@ -33,32 +45,31 @@ void StartGame(GameInPlay& game, const Model& m) {
   game.WasWon = false;
 }
 
-}  // namespace
-
-CountResult CountSettledTable(GameInPlay& game, Statistics& stats, const Model& m) {
+CountResult Count(GameInPlay& game, const Sets& sets, const Model& m) {
   CountResult result;
   const int entry = EntryIndex(m.GameKind, m.GameVariant);
   const bool won = GameIsWon(m);
   if (!game.Seen) {
     // The table at start: a restored game was counted in the session that played it.
     game.Seen = true;
-    StartGame(game, m);
+    StartGame(game, m, sets);
     game.Counted = MoveMade(game, m);
     game.WinCounted = won;
     game.WasWon = won;
   } else if (!SameGame(game, m)) {
     const int left = EntryIndex(game.Kind, game.Variant);
-    if (left >= 0 && game.Counted && !game.WinCounted && stats[left].CurrentStreak != 0) {
-      stats[left].CurrentStreak = 0;
+    Statistics& leftStats = game.Winnable ? sets.winnable : sets.anyDeal;
+    if (left >= 0 && game.Counted && !game.WinCounted && leftStats[left].CurrentStreak != 0) {
+      leftStats[left].CurrentStreak = 0;
       result.Changed = true;
     }
-    StartGame(game, m);
+    StartGame(game, m, sets);
   }
   game.MoveCount = m.MoveCount;
   game.ReserveCount = m.Piles[kReservePile].Count;
   if (entry < 0) return result;
 
-  EntryStatistics& e = stats[entry];
+  EntryStatistics& e = (game.Winnable ? sets.winnable : sets.anyDeal)[entry];
   if (!game.Counted && MoveMade(game, m)) {
     game.Counted = true;
     AddOne(e.Played);
@@ -79,4 +90,14 @@ CountResult CountSettledTable(GameInPlay& game, Statistics& stats, const Model& 
   }
   game.WasWon = won;
   return result;
+}
+
+}  // namespace
+
+CountResult CountSettledTable(GameInPlay& game, Statistics& stats, const Model& m) {
+  return Count(game, {stats, stats, -1, 0}, m);
+}
+
+CountResult CountSettledTable(GameInPlay& game, DealStatistics& stats, const Model& m) {
+  return Count(game, {stats.AnyDeal, stats.Winnable, stats.WinnableEntry, stats.WinnableNumber}, m);
 }

@@ -26,7 +26,8 @@ struct GameInPlay {
   int32_t DealtReserve = 0;  // what the deal put in the Reserve
   bool Counted = false;      // counted as played
   bool WinCounted = false;
-  bool WasWon = false;  // the table was won at the last look
+  bool WasWon = false;    // the table was won at the last look
+  bool Winnable = false;  // dealt as proven winnable: counted with those
 };
 
 struct CountResult {
@@ -36,6 +37,10 @@ struct CountResult {
 
 // Looks at the table at rest and counts what happened since the last look.
 CountResult CountSettledTable(GameInPlay& game, Statistics& stats, const Model& m);
+
+// The same with the games dealt as winnable counted apart: a game is one when, as it starts, its
+// entry and number are stats' WinnableEntry and WinnableNumber (a restart of it too).
+CountResult CountSettledTable(GameInPlay& game, DealStatistics& stats, const Model& m);
 
 // The moves a win is counted with and the status bar names: MoveCount, as the title shows it.
 inline int32_t MovesOf(const Model& m) { return m.MoveCount; }

@@ -12,8 +12,8 @@
 
 namespace {
 
-// Seventeen lines of five numbers are a few hundred bytes.
-constexpr size_t kMaxStatisticsFileSize = 4096;
+// Thirty-five lines of five numbers are a few kilobytes.
+constexpr size_t kMaxStatisticsFileSize = 8192;
 // Nine digits always fit an int32_t; nobody plays a billion games.
 constexpr size_t kMaxDigits = 9;
 constexpr int kFields = 5;
@@ -57,30 +57,14 @@ bool FitsTogether(const EntryStatistics& e) {
          (e.Won > 0 || e.FewestMoves == 0);
 }
 
-}  // namespace
-
-std::string EncodeStatistics(const Statistics& s) {
-  std::string text = kStatisticsHeader;
-  text += '\n';
-  for (size_t i = 0; i < s.size(); ++i) {
-    const EntryStatistics& e = s[i];
-    text += kGameEntries[i].Name;
-    for (int32_t v : {e.Played, e.Won, e.CurrentStreak, e.BestStreak, e.FewestMoves}) {
-      text += ' ';
-      text += std::to_string(v);
-    }
-    text += '\n';
-  }
-  return text;
-}
-
-bool DecodeStatistics(std::string_view text, Statistics& s) {
-  if (TakeLine(text) != std::string_view(kStatisticsHeader)) return false;
+// One line per entry, each starting with `prefix` (none in the first version), in any order.
+bool DecodeEntryLines(std::string_view& text, std::string_view prefix, Statistics& s) {
   Statistics read{};
   std::array<bool, std::tuple_size_v<Statistics>> seen{};
   for (size_t n = 0; n < read.size(); ++n) {
     std::optional<std::string_view> line = TakeLine(text);
     if (!line || line->empty() || line->back() == ' ') return false;
+    if (!prefix.empty() && TakeWord(*line) != prefix) return false;
     const int i = EntryNamed(TakeWord(*line));
     if (i < 0 || seen[i]) return false;
     seen[i] = true;
@@ -94,13 +78,86 @@ bool DecodeStatistics(std::string_view text, Statistics& s) {
     read[i] = EntryStatistics{v[0], v[1], v[2], v[3], v[4]};
     if (!FitsTogether(read[i])) return false;
   }
-  if (!text.empty()) return false;
   s = read;
   return true;
 }
 
-StatisticsLoad LoadStatistics(const std::filesystem::path& path, Statistics& s) {
-  s = Statistics{};
+void EncodeEntryLines(std::string& text, const char* prefix, const Statistics& s) {
+  for (size_t i = 0; i < s.size(); ++i) {
+    const EntryStatistics& e = s[i];
+    if (*prefix != 0) {
+      text += prefix;
+      text += ' ';
+    }
+    text += kGameEntries[i].Name;
+    for (int32_t v : {e.Played, e.Won, e.CurrentStreak, e.BestStreak, e.FewestMoves}) {
+      text += ' ';
+      text += std::to_string(v);
+    }
+    text += '\n';
+  }
+}
+
+}  // namespace
+
+std::string EncodeStatistics(const Statistics& s) {
+  std::string text = kStatisticsHeader;
+  text += '\n';
+  EncodeEntryLines(text, "", s);
+  return text;
+}
+
+bool DecodeStatistics(std::string_view text, Statistics& s) {
+  if (TakeLine(text) != std::string_view(kStatisticsHeader)) return false;
+  Statistics read{};
+  if (!DecodeEntryLines(text, {}, read) || !text.empty()) return false;
+  s = read;
+  return true;
+}
+
+std::string EncodeDealStatistics(const DealStatistics& s) {
+  std::string text = kDealStatisticsHeader;
+  text += '\n';
+  EncodeEntryLines(text, "any", s.AnyDeal);
+  EncodeEntryLines(text, "winnable", s.Winnable);
+  if (s.WinnableEntry >= 0 && s.WinnableEntry < static_cast<int>(kGameEntries.size()) &&
+      s.WinnableNumber > 0) {
+    text += "dealt-winnable ";
+    text += kGameEntries[static_cast<size_t>(s.WinnableEntry)].Name;
+    text += ' ';
+    text += std::to_string(s.WinnableNumber);
+    text += '\n';
+  }
+  return text;
+}
+
+bool DecodeDealStatistics(std::string_view text, DealStatistics& s) {
+  DealStatistics read;
+  if (DecodeStatistics(text, read.AnyDeal)) {
+    s = read;  // the first version: every game counted as any deal
+    return true;
+  }
+  if (TakeLine(text) != std::string_view(kDealStatisticsHeader)) return false;
+  if (!DecodeEntryLines(text, "any", read.AnyDeal) ||
+      !DecodeEntryLines(text, "winnable", read.Winnable)) {
+    return false;
+  }
+  if (!text.empty()) {
+    std::optional<std::string_view> line = TakeLine(text);
+    if (!line || TakeWord(*line) != "dealt-winnable") return false;
+    read.WinnableEntry = EntryNamed(TakeWord(*line));
+    const std::optional<int32_t> number = Number(TakeWord(*line));
+    if (read.WinnableEntry < 0 || !number || *number < 1 || !line->empty() || !text.empty()) {
+      return false;
+    }
+    read.WinnableNumber = *number;
+  }
+  s = read;
+  return true;
+}
+
+StatisticsLoad LoadDealStatistics(const std::filesystem::path& path, DealStatistics& s) {
+  s = DealStatistics{};
   // Non-blocking, so that a pipe planted under the name cannot stall the start.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 && errno == ENOENT) return StatisticsLoad::Missing;
@@ -122,7 +179,7 @@ StatisticsLoad LoadStatistics(const std::filesystem::path& path, Statistics& s) 
         used += static_cast<size_t>(got);
       }
       sound = complete && used <= kMaxStatisticsFileSize &&
-              DecodeStatistics(std::string_view(buffer, used), s);
+              DecodeDealStatistics(std::string_view(buffer, used), s);
     }
     close(fd);
   }
@@ -132,8 +189,19 @@ StatisticsLoad LoadStatistics(const std::filesystem::path& path, Statistics& s) 
   return StatisticsLoad::KeptAside;
 }
 
+StatisticsLoad LoadStatistics(const std::filesystem::path& path, Statistics& s) {
+  DealStatistics both;
+  const StatisticsLoad load = LoadDealStatistics(path, both);
+  s = both.AnyDeal;
+  return load;
+}
+
 std::string SaveStatistics(const Statistics& s, const std::filesystem::path& path) {
   return SaveInStateDirectory(path, EncodeStatistics(s));
+}
+
+std::string SaveDealStatistics(const DealStatistics& s, const std::filesystem::path& path) {
+  return SaveInStateDirectory(path, EncodeDealStatistics(s));
 }
 
 std::filesystem::path StatisticsFilePath() {

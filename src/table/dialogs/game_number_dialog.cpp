@@ -4,13 +4,17 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
+#include "games/game_entries.h"
 #include "games/new_game.h"
+#include "table/dialogs/deal_verdicts.h"
 
 namespace {
 
@@ -49,6 +53,42 @@ QPushButton* AddButton(QDialog& dialog, QStyle::StandardPixmap icon, const QStri
   const int room = kDialogWidth - kButtonMargin - left;
   button->setGeometry(left, 55, std::clamp(button->sizeHint().width(), 81, room), 26);
   return button;
+}
+
+QString VerdictText(const DealVerdict& verdict) {
+  switch (verdict.verdict) {
+    case SolverVerdict::Winnable:
+      return QCoreApplication::translate("GameNumberDialog", "winnable");
+    case SolverVerdict::CannotBeWon:
+      return QCoreApplication::translate("GameNumberDialog", "cannot be won");
+    case SolverVerdict::GaveUp:
+    case SolverVerdict::Cancelled:
+      break;
+  }
+  return QCoreApplication::translate("GameNumberDialog", "not decided");
+}
+
+// The line under the box: the verdict of the number typed, asked for at each change.
+void ShowVerdicts(QDialog& dialog, QComboBox& box, const VerdictSource& source) {
+  auto* line = new QLabel(&dialog);
+  line->setObjectName("GameNumberVerdict");
+  line->setGeometry(30, 40, 177, 14);
+  auto asked = std::make_shared<int32_t>(0);
+  auto askFor = [line, asked, source](const QString& text) {
+    const std::optional<int32_t> number = AcceptedGameNumber(text.toStdString());
+    *asked = number.value_or(0);
+    line->setText(number ? QCoreApplication::translate("GameNumberDialog", "still looking…")
+                         : QString());
+    if (number) source.verdicts->ask(source.entry, *number);
+  };
+  QObject::connect(&box, &QComboBox::editTextChanged, line, askFor);
+  QObject::connect(source.verdicts, &DealVerdicts::known, line,
+                   [line, asked, source](int entry, int32_t number, DealVerdict verdict) {
+                     if (entry == source.entry && number == *asked) {
+                       line->setText(VerdictText(verdict));
+                     }
+                   });
+  askFor(box.currentText());
 }
 
 }  // namespace
@@ -91,7 +131,8 @@ std::optional<int32_t> AcceptedGameNumber(std::string_view utf8_text) {
 }
 
 std::optional<QString> AskGameNumber(QWidget* parent, const QString& caption,
-                                     const QString& initial_text, GameNumberHistory& history) {
+                                     const QString& initial_text, GameNumberHistory& history,
+                                     VerdictSource source) {
   // A fixed frame with the close button only: no resizing, no minimising.
   QDialog dialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                              Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -119,6 +160,7 @@ std::optional<QString> AskGameNumber(QWidget* parent, const QString& caption,
       AddButton(dialog, QStyle::SP_DialogCancelButton, GameNumberDialogText::tr("Cancel"), 126);
   cancel->setObjectName("Cancel");
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+  if (source.verdicts != nullptr && source.entry >= 0) ShowVerdicts(dialog, *box, source);
   QWidget::setTabOrder(box, ok);
   QWidget::setTabOrder(ok, cancel);
   box->setFocus();
@@ -132,10 +174,12 @@ std::optional<QString> AskGameNumber(QWidget* parent, const QString& caption,
   return text;
 }
 
-bool SelectGame(QWidget* parent, Model& m, Screen& screen, GameNumberHistory& history) {
+bool SelectGame(QWidget* parent, Model& m, Screen& screen, GameNumberHistory& history,
+                DealVerdicts* verdicts) {
   for (;;) {
     const std::optional<QString> text =
-        AskGameNumber(parent, GameNumberDialogText::tr("Select a Game number"), QString(), history);
+        AskGameNumber(parent, GameNumberDialogText::tr("Select a Game number"), QString(), history,
+                      {verdicts, EntryIndex(m.GameKind, m.GameVariant)});
     if (!text) return false;
     if (const std::optional<int32_t> number = AcceptedGameNumber(text->toStdString())) {
       m.GameNumber = *number;

@@ -12,6 +12,7 @@
 #include "model/model.h"
 #include "model/screen.h"
 
+class DealVerdicts;
 class QWidget;
 
 // The numbers typed in the dialog during this run, oldest first; never saved.
@@ -37,12 +38,22 @@ std::optional<int32_t> AcceptedGameNumber(std::string_view utf8_text);
 constexpr const char* kGameNumberRangeMessage =
     QT_TRANSLATE_NOOP("GameNumberDialog", "Game number - From 1 to 99999");
 
+// Where the dialog finds the verdicts of the numbers typed, for the entry at `entry`.
+struct VerdictSource {
+  DealVerdicts* verdicts = nullptr;
+  int entry = -1;
+};
+
 // Shows the dialog over parent with the history in its list and initial_text in its box.
-// Returns the box's text after OK, remembered in the history; nothing after Cancel.
+// Returns the box's text after OK, remembered in the history; nothing after Cancel. With a
+// verdict source, the verdict of the number typed shows under the box as soon as it is known
+// (typing and OK never wait for it).
 std::optional<QString> AskGameNumber(QWidget* parent, const QString& caption,
-                                     const QString& initial_text, GameNumberHistory& history);
+                                     const QString& initial_text, GameNumberHistory& history,
+                                     VerdictSource source = {});
 
 // Asks until the text is a game number or the player cancels; then deals that game of the
 // current kind and variant. A rejected text brings the range message and the dialog again.
 // Returns whether a game was dealt.
-bool SelectGame(QWidget* parent, Model& m, Screen& screen, GameNumberHistory& history);
+bool SelectGame(QWidget* parent, Model& m, Screen& screen, GameNumberHistory& history,
+                DealVerdicts* verdicts = nullptr);

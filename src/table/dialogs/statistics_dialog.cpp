@@ -1,9 +1,11 @@
 #include "table/dialogs/statistics_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,25 +30,60 @@ QTableWidgetItem* Figure(const QString& text) {
 // "–" where a figure means nothing yet: no rate before a game, no fewest moves before a win.
 QString OrDash(bool known, const QString& text) { return known ? text : QStringLiteral("\u2013"); }
 
+// A table of the seventeen entries' figures, the whole of it in view without scroll bars.
+QTableWidget* FiguresTable(const QString& name, QWidget* parent) {
+  auto* table = new QTableWidget(static_cast<int>(kGameEntries.size()),
+                                 static_cast<int>(std::size(kColumns)), parent);
+  table->setObjectName(name);
+  QStringList columns;
+  for (const char* c : kColumns) columns << QCoreApplication::translate("StatisticsDialog", c);
+  table->setHorizontalHeaderLabels(columns);
+  QStringList rows;
+  for (const GameEntry& e : kGameEntries) rows << e.PlainName;
+  table->setVerticalHeaderLabels(rows);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setFocusPolicy(Qt::NoFocus);
+  return table;
+}
+
+void FitTable(QTableWidget* table) {
+  table->resizeColumnsToContents();
+  table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->setMinimumWidth(table->verticalHeader()->sizeHint().width() +
+                         table->horizontalHeader()->length() + 2 * table->frameWidth());
+}
+
+void ShowTable(QTableWidget* table, const Statistics& s) {
+  for (int row = 0; row < static_cast<int>(s.size()); ++row) {
+    const EntryStatistics& e = s[row];
+    const QString rate = e.Played > 0 ? QCoreApplication::translate("StatisticsDialog", "%1 %").arg(int64_t{e.Won} * 100 / e.Played) : "";
+    const QString cells[] = {
+        QString::number(e.Played),     QString::number(e.Won),
+        OrDash(e.Played > 0, rate),    QString::number(e.CurrentStreak),
+        QString::number(e.BestStreak), OrDash(e.Won > 0, QString::number(e.FewestMoves))};
+    for (int col = 0; col < static_cast<int>(std::size(cells)); ++col) {
+      table->setItem(row, col, Figure(cells[col]));
+    }
+  }
+}
+
 }  // namespace
 
-StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> reset,
+StatisticsDialog::StatisticsDialog(const DealStatistics& s, std::function<void()> reset,
                                    QWidget* parent)
     : QDialog(parent),
       statistics_(s),
       reset_(std::move(reset)),
-      table_(new QTableWidget(static_cast<int>(s.size()), std::size(kColumns), this)) {
+      anyDeal_(FiguresTable("StatisticsTable", this)),
+      winnable_(FiguresTable("WinnableStatisticsTable", this)) {
   setObjectName("StatisticsDialog");
   setWindowTitle(tr("Statistics"));
-  table_->setObjectName("StatisticsTable");
-  QStringList columns;
-  for (const char* c : kColumns) columns << tr(c);
-  table_->setHorizontalHeaderLabels(columns);
-  QStringList rows;
-  for (const GameEntry& e : kGameEntries) rows << e.PlainName;
-  table_->setVerticalHeaderLabels(rows);
-  table_->setSelectionMode(QAbstractItemView::NoSelection);
-  table_->setFocusPolicy(Qt::NoFocus);
+  auto* sets = new QTabWidget(this);
+  sets->setObjectName("StatisticsSets");
+  sets->addTab(anyDeal_, tr("Any deal"));
+  sets->addTab(winnable_, tr("Winnable deals"));
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   QPushButton* resetButton = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
@@ -55,30 +92,16 @@ StatisticsDialog::StatisticsDialog(const Statistics& s, std::function<void()> re
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(table_);
+  layout->addWidget(sets);
   layout->addWidget(buttons);
   showFigures(s);
-  // The whole table in view, without scroll bars.
-  table_->resizeColumnsToContents();
-  table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  table_->setMinimumWidth(table_->verticalHeader()->sizeHint().width() +
-                          table_->horizontalHeader()->length() + 2 * table_->frameWidth());
+  FitTable(anyDeal_);
+  FitTable(winnable_);
 }
 
-void StatisticsDialog::showFigures(const Statistics& s) {
-  for (int row = 0; row < static_cast<int>(s.size()); ++row) {
-    const EntryStatistics& e = s[row];
-    const QString rate = e.Played > 0 ? tr("%1 %").arg(int64_t{e.Won} * 100 / e.Played) : "";
-    const QString cells[] = {
-        QString::number(e.Played),     QString::number(e.Won),
-        OrDash(e.Played > 0, rate),    QString::number(e.CurrentStreak),
-        QString::number(e.BestStreak), OrDash(e.Won > 0, QString::number(e.FewestMoves))};
-    for (int col = 0; col < static_cast<int>(std::size(cells)); ++col) {
-      table_->setItem(row, col, Figure(cells[col]));
-    }
-  }
+void StatisticsDialog::showFigures(const DealStatistics& s) {
+  ShowTable(anyDeal_, s.AnyDeal);
+  ShowTable(winnable_, s.Winnable);
 }
 
 void StatisticsDialog::askToReset() {

@@ -1,4 +1,5 @@
-// Game > Statistics: the figures of all seventeen entries in one table, and Reset (after a
+// Game > Statistics: the figures of all seventeen entries, in two tables (games of any deal, and
+// games dealt as proven winnable, whose win rates mean something else), and Reset (after a
 // confirmation) to start counting over.
 #pragma once
 
@@ -14,16 +15,17 @@ class StatisticsDialog : public QDialog {
 
  public:
   // reset: sets every figure to zero (and writes them); the dialog then shows the new figures.
-  StatisticsDialog(const Statistics& s, std::function<void()> reset, QWidget* parent = nullptr);
+  StatisticsDialog(const DealStatistics& s, std::function<void()> reset, QWidget* parent = nullptr);
 
-  // Shows s in the table.
-  void showFigures(const Statistics& s);
+  // Shows s in the tables.
+  void showFigures(const DealStatistics& s);
 
   // The Reset button: asks first, resets on yes.
   void askToReset();
 
  private:
-  const Statistics& statistics_;
+  const DealStatistics& statistics_;
   std::function<void()> reset_;
-  QTableWidget* table_;
+  QTableWidget* anyDeal_;
+  QTableWidget* winnable_;
 };

@@ -16,6 +16,7 @@
 #include "table/dialogs/rules_window.h"
 #include "table/view/table_view.h"
 #include "table/window/click_to_move_option.h"
+#include "table/window/deal_chooser.h"
 #include "table/window/full_screen.h"
 #include "table/window/item_font_menu_bar.h"
 #include "table/window/look_settings.h"
@@ -86,7 +87,7 @@ void TForm1::buildMainMenu() {
     action->setCheckable(true);
     dealt->addAction(action);
     connect(action, &QAction::triggered, this, [this, &entry, markDealtGame] {
-      play([&entry](Model& m, Screen& screen) { ChooseGame(m, screen, entry); }, Command::NewDeal);
+      dealChooser_->deal(entry);
       markDealtGame();  // also when play() refused (a command under way)
     });
   }
@@ -97,13 +98,23 @@ void TForm1::buildMainMenu() {
   QAction* newGame = game->addAction(tr("&New Game"));
   newGame->setObjectName("NewGame1");
   newGame->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
-  connect(newGame, &QAction::triggered, this, [this] { play(New1Click, Command::NewDeal); });
+  connect(newGame, &QAction::triggered, this, [this] {
+    const GameEntry* entry = FindGameEntry(m_.GameKind, m_.GameVariant);
+    if (entry != nullptr) {
+      dealChooser_->deal(*entry);
+    } else {
+      play(New1Click, Command::NewDeal);
+    }
+  });
   QAction* select = game->addAction(tr("&Select Game"));
   select->setObjectName("SelectGame1");
   select->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   connect(select, &QAction::triggered, this, [this] {
-    play([this](Model& m, Screen& screen) { SelectGame(this, m, screen, gameNumbers_); },
-         Command::NewDeal);
+    play(
+        [this](Model& m, Screen& screen) {
+          SelectGame(this, m, screen, gameNumbers_, &dealChooser_->verdicts());
+        },
+        Command::NewDeal);
   });
   QAction* restart = game->addAction(tr("&Restart Game"));
   restart->setObjectName("RestartGame1");
@@ -152,6 +163,7 @@ void TForm1::buildMainMenu() {
   settingsMenu_->setObjectName("Settings1");
   new ClickToMoveOption(settingsMenu_, view_);
   new LookSettings(this, settingsMenu_);
+  dealChooser_ = new DealChooser(this, settingsMenu_, besideStateFile(kVettedDealsFileName));
 
   QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName("Help1");

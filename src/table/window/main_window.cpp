@@ -21,6 +21,7 @@
 #include "table/view/table_view.h"
 #include "table/window/click_to_move_option.h"
 #include "table/window/look_settings.h"
+#include "table/window/deal_chooser.h"
 #include "table/window/plain_names.h"
 #include "table/window/solver_panel.h"
 #include "table/window/statistics_keeper.h"
@@ -61,6 +62,8 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   }
   statistics_ = new StatisticsKeeper(m_, view_, statusBar(), statisticsFile, this);
   connect(this, &TForm1::tableSettled, statistics_, &StatisticsKeeper::tableSettled);
+  connect(dealChooser_, &DealChooser::dealingWinnable, statistics_,
+          &StatisticsKeeper::dealingWinnable);
   connect(this, &TForm1::tableSettled, view_, &TableView::tableSettled);
   WatchStartup(this, view_);
   m_.DealCaption = "DEAL";  // the DEAL item's own caption until a game sets it
@@ -76,6 +79,11 @@ TForm1::TForm1(Pace pace, std::optional<std::filesystem::path> stateFile, QWidge
   }
 }
 
+std::optional<std::filesystem::path> TForm1::besideStateFile(const char* name) const {
+  if (!stateFile_ || stateFile_->empty()) return std::nullopt;
+  return stateFile_->parent_path() / name;
+}
+
 void TForm1::play(const std::function<void(Model&, Screen&)>& handler, Command command) {
   const CommandGate gate = GateCommand(m_, command, playing_);
   if (gate == CommandGate::Refuse || gate == CommandGate::AfterCommand) return;
@@ -83,6 +91,8 @@ void TForm1::play(const std::function<void(Model&, Screen&)>& handler, Command c
     EndPress(m_, view_->screen());
     view_->repaintChanges();  // not left showing while Select Game asks
   }
+  emit commandStarted();
+  emit tableBusy();
   ++playing_;
   handler(m_, view_->screen());
   --playing_;
@@ -108,7 +118,11 @@ void TForm1::saveAsYouPlay() {
 
 void TForm1::viewChanged() {
   showChrome();
-  if (m_.DragCard == 0) emit tableSettled();
+  if (m_.DragCard == 0) {
+    emit tableSettled();
+  } else {
+    emit tableBusy();
+  }
 }
 
 void TForm1::showChrome() {
@@ -195,6 +209,7 @@ void TForm1::useViewSettings() {
   viewSettings_ = true;  // stored from the next choice on; reading alone writes nothing
   if (auto* clickToMove = findChild<ClickToMoveOption*>()) clickToMove->useSettings();
   if (auto* look = findChild<LookSettings*>()) look->useSettings();
+  dealChooser_->useSettings();
 }
 
 void TForm1::chooseViewSize(ViewSize size) {

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QToolButton;
+class DealChooser;
 class StatisticsKeeper;
 class TableView;
 enum class ViewSize;
@@ -34,6 +35,7 @@ class TForm1 : public QMainWindow {
   Model& model() { return m_; }
   TableView& view() { return *view_; }
   StatisticsKeeper& statistics() { return *statistics_; }
+  DealChooser& dealChooser() { return *dealChooser_; }
 
   // Runs a handler of the engine on the model, then shows what it changed: the table, the
   // title button, the DEAL item and the autoplay switch. The engine's GateCommand decides
@@ -61,6 +63,11 @@ class TForm1 : public QMainWindow {
   // finished with its animations and no card is held. What watches the table (saving as you
   // play, the won test, the solver) starts from here.
   void tableSettled();
+  // A command is about to run (before its handler), or a card has been lifted: the table is
+  // not at rest until the next tableSettled.
+  void tableBusy();
+  // A command of the menu, the tool bar or the keys is about to run.
+  void commandStarted();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -69,6 +76,8 @@ class TForm1 : public QMainWindow {
 
  private:
   void buildMainMenu();
+  // A file of ours beside the saved table; none when no table is saved (the tests' default).
+  std::optional<std::filesystem::path> besideStateFile(const char* name) const;
   void buildToolBar();
   void buildViewMenu(QMenuBar* bar);
   // Shows the table at that size, checks its item and stores the choice where settings are used.
@@ -90,6 +99,7 @@ class TForm1 : public QMainWindow {
   TableView* view_;
   // The statistics, the status bar and the celebration of a win; kept beside the saved table.
   StatisticsKeeper* statistics_ = nullptr;
+  DealChooser* dealChooser_ = nullptr;
   bool shown_ = false;
   QAction* deal_ = nullptr;
   QAction* autoplay_ = nullptr;

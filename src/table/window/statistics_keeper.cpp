@@ -21,7 +21,7 @@ StatisticsKeeper::StatisticsKeeper(const Model& m, TableView* table, QStatusBar*
       status_(bar),
       celebration_(new Celebration(table)) {
   if (!file_) return;
-  LoadStatistics(*file_, stats_);
+  LoadDealStatistics(*file_, stats_);
   writer_ = new TableWriter(*file_, {}, this);
   // Shown for a while in the bar rather than in a box: play goes on, and the next change
   // tries again.
@@ -43,12 +43,20 @@ void StatisticsKeeper::tableSettled() {
 }
 
 void StatisticsKeeper::save() {
-  if (writer_ != nullptr) writer_->save(EncodeStatistics(stats_));
+  if (writer_ != nullptr) writer_->save(EncodeDealStatistics(stats_));
 }
 
 void StatisticsKeeper::reset() {
   // The game in play is not counted again; should it be won, the win counts it as played.
-  stats_ = Statistics{};
+  stats_.AnyDeal = Statistics{};
+  stats_.Winnable = Statistics{};
+  save();
+}
+
+void StatisticsKeeper::dealingWinnable(int entry, int32_t number) {
+  if (stats_.WinnableEntry == entry && stats_.WinnableNumber == number) return;
+  stats_.WinnableEntry = entry;
+  stats_.WinnableNumber = number;
   save();
 }
 

@@ -36,7 +36,11 @@ class StatisticsKeeper : public QObject {
   // Returns once the figures handed to the writer are on disk (or failed to get there).
   void settle();
 
-  const Statistics& statistics() const { return stats_; }
+  // The figures of any deal, and of deals made as proven winnable.
+  const Statistics& statistics() const { return stats_.AnyDeal; }
+  const Statistics& winnableStatistics() const { return stats_.Winnable; }
+  // The next game of entry with number is dealt as proven winnable: counted apart.
+  void dealingWinnable(int entry, int32_t number);
   Celebration& celebration() { return *celebration_; }
   const StatusLine& statusLine() const { return status_; }
 
@@ -47,7 +51,7 @@ class StatisticsKeeper : public QObject {
   QStatusBar* bar_;
   std::optional<std::filesystem::path> file_;
   TableWriter* writer_ = nullptr;  // writes off the window's thread: a move never waits on it
-  Statistics stats_{};
+  DealStatistics stats_{};
   GameInPlay game_;
   StatusLine status_;
   Celebration* celebration_;
