@@ -86,9 +86,9 @@ TEST_F(SingleCopy, TheRunningCopyAnswersOnlyItsOneRequest) {
   SingleInstance first(stateDir());
   ASSERT_EQ(first.claim(), SingleInstance::Claim::First) << first.error();
   QSignalSpy raised(&first, &SingleInstance::raiseRequested);
-  for (const QByteArray request :
-       {QByteArray("raise\n"), QByteArray("raise a b\n"), QByteArray("raise \n"),
-        QByteArray("raised\n"), QByteArray("raise " + QByteArray(300, 'x') + "\n")}) {
+  const QByteArray requests[] = {"raise\n", "raise a b\n", "raise \n", "raised\n",
+                                 "raise " + QByteArray(300, 'x') + "\n"};
+  for (const QByteArray& request : requests) {
     SCOPED_TRACE(request.toStdString());
     raised.clear();
     QLocalSocket peer;
