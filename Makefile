@@ -48,6 +48,7 @@ bench: deps
 	@if [ -x build-bench/bench_view ]; then echo "Table view at device pixel ratio 2:"; \
 	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 build-bench/bench_view || exit 1; fi
 	@bash bench/startup.sh build-bench
+	@PLATFORM=wayland bash bench/startup.sh build-bench
 
 # The solver on the full default deal counts (1000 FreeCell, 200 of every other entry) against
 # fc-solve: an hour or more. SOLVER_BENCH_ARGS adds options (see bench/solve_deals.cpp).

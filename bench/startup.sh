@@ -4,10 +4,12 @@
 # peak resident memory (the largest of the runs). Once with no state file, once with a saved
 # Spider table with a long history. The game starts as a player's first start does: no settings
 # file, so the table is fitted to the window. The two programs take turns, so a busy moment of
-# the machine falls on both alike.
-# Usage: bench/startup.sh [build-dir]
+# the machine falls on both alike. PLATFORM=wayland runs both natively on weston's headless
+# backend (1920x1080, software rendering) instead of Xvfb.
+# Usage: [PLATFORM=xcb|wayland] bench/startup.sh [build-dir]
 set -euo pipefail
 BUILD=${1:-build-bench}
+PLATFORM=${PLATFORM:-xcb}
 RUNS=${RUNS:-10}
 GAME=$BUILD/ziduzezov
 MINIMAL=$BUILD/minimal_qt_window
@@ -23,15 +25,25 @@ done
 
 scratch=$(mktemp -d)
 xvfb=
-trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; rm -rf "$scratch"' EXIT
-# Xvfb picks a free display itself (other builders on this machine may run their own) and never
-# resets between clients, which could refuse a start that comes just as the last one ended.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$scratch/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$scratch/display")
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/../scripts/weston-headless.sh"
+trap '[ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; stop_weston; rm -rf "$scratch"' EXIT
+if [ "$PLATFORM" = wayland ]; then
+  start_weston "$scratch" || exit 1
+  export QT_QPA_PLATFORM=wayland
+  unset DISPLAY
+else
+  # Xvfb picks a free display itself (other builders on this machine may run their own) and
+  # never resets between clients, which could refuse a start that comes just as the last one
+  # ended.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$scratch/display" \
+    >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+  [ -s "$scratch/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+  export DISPLAY=:$(head -1 "$scratch/display")
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+echo "Start-up on $PLATFORM"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 

@@ -63,7 +63,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/ziduzezov.6.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 # The Debian package: the files above under /usr, stripped, its dependencies found by
-# dpkg-shlibdeps from the libraries the program links.
+# dpkg-shlibdeps from the libraries the program links, and Qt's Wayland platform plugin, which
+# the program loads only when the session is Wayland, so no library names it.
 set(ZDZ_PACKAGE_MAINTAINER "The Ziduzezov developers <developers@ziduzezov.org>"
   CACHE STRING "The Maintainer field of the Debian package")
 set(CPACK_GENERATOR DEB)
@@ -89,6 +90,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
 # The card decks the desktops share, offered under Settings > Cards when installed.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "kdegames-card-data-kf5, gnome-cards-data")
+# Qt's Wayland platform plugin, which the program loads only when the session is Wayland.
+list(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 list(JOIN CPACK_DEBIAN_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 include(CPack)

@@ -7,6 +7,7 @@
 #include "state/state_file.h"
 #include "table/platform/close_on_signal.h"
 #include "table/platform/desktop_identity.h"
+#include "table/platform/raise_window.h"
 #include "table/platform/single_instance.h"
 #include "table/platform/translations.h"
 #include "table/window/main_window.h"
@@ -38,12 +39,9 @@ int main(int argc, char* argv[]) {
   }
   TForm1 form(Pace::RealTime, StateFilePath());
   form.useViewSettings();
-  QObject::connect(&instance, &SingleInstance::raiseRequested, &form, [&form] {
-    form.setWindowState((form.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
-    form.show();
-    form.raise();
-    form.activateWindow();
-  });
+  QObject::connect(
+      &instance, &SingleInstance::raiseRequested, &form,
+      [&form](const QString& activationToken) { RaiseWindow(&form, activationToken); });
   // Sized to the screen first, so the table fills it also where no window manager maximises.
   if (const QScreen* screen = QApplication::primaryScreen()) {
     form.setGeometry(screen->availableGeometry());

@@ -15,7 +15,25 @@
 
 namespace {
 
-constexpr char kRaise[] = "raise\n";
+// The one request: "raise\n", or "raise TOKEN\n" with the later start's activation token.
+constexpr char kRaise[] = "raise";
+constexpr qint64 kLongestRequest = 300;
+
+// Activation tokens are short printable words (compositors use ids or UUIDs); anything else is
+// not passed on.
+bool IsActivationToken(const QByteArray& token) {
+  if (token.isEmpty() || token.size() > 255) return false;
+  for (char c : token) {
+    if (c <= ' ' || c > '~') return false;
+  }
+  return true;
+}
+
+// The token the desktop gave this start, when it is one the running copy can use.
+QByteArray OwnActivationToken() {
+  const QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+  return IsActivationToken(token) ? token : QByteArray();
+}
 
 }  // namespace
 
@@ -66,11 +84,16 @@ SingleInstance::Claim SingleInstance::claim(int waitMs) {
       connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
         // Only the one request is understood; anything else is dropped with the connection.
         if (!peer->canReadLine()) {
-          if (peer->bytesAvailable() > 64) peer->abort();
+          if (peer->bytesAvailable() > kLongestRequest) peer->abort();
           return;
         }
-        if (peer->readLine(64) == kRaise) {
-          emit raiseRequested();
+        const QByteArray line = peer->readLine(kLongestRequest + 1);
+        const QByteArray request = line.chopped(line.endsWith('\n') ? 1 : 0);
+        const qsizetype space = request.indexOf(' ');
+        const QByteArray word = space < 0 ? request : request.left(space);
+        const QByteArray token = space < 0 ? QByteArray() : request.mid(space + 1);
+        if (line.endsWith('\n') && word == kRaise && (space < 0 || IsActivationToken(token))) {
+          emit raiseRequested(QString::fromLatin1(token));
           peer->write("ok\n");
           peer->flush();
         }
@@ -83,6 +106,9 @@ SingleInstance::Claim SingleInstance::claim(int waitMs) {
 
 bool SingleInstance::askToRaise(int waitMs) {
   const QString socketPath = QString::fromStdString((dir_ / kSocketName).string());
+  QByteArray request = kRaise;
+  if (const QByteArray token = OwnActivationToken(); !token.isEmpty()) request += ' ' + token;
+  request += '\n';
   QElapsedTimer waited;
   waited.start();
   // The copy holding the lock may be starting and not listen yet: ask again until waitMs.
@@ -90,7 +116,7 @@ bool SingleInstance::askToRaise(int waitMs) {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (socket.waitForConnected(500)) {
-      socket.write(kRaise);
+      socket.write(request);
       if (socket.waitForBytesWritten(1000)) {
         while (!socket.canReadLine() && socket.waitForReadyRead(1000)) {
         }

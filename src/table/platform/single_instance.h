@@ -1,9 +1,12 @@
 // One running copy per user, so two windows never save over each other's game: the first start
 // holds a lock in the state directory and listens on a local socket beside it; a later start
-// asks that copy to bring its window to the front and ends without touching the table.
+// asks that copy to bring its window to the front and ends without touching the table. On Wayland
+// only a token from the compositor lets a window take the focus: the desktop gives it to the
+// program it starts (XDG_ACTIVATION_TOKEN), so a later start hands its token to the running copy.
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <filesystem>
 #include <string>
 
@@ -35,8 +38,9 @@ class SingleInstance : public QObject {
   static constexpr const char* kSocketName = "ziduzezov.socket";
 
  signals:
-  // A later start asked for the window (on the first copy).
-  void raiseRequested();
+  // A later start asked for the window (on the first copy), with the activation token the
+  // desktop gave that start ("" when it had none, or none fit to pass on).
+  void raiseRequested(const QString& activationToken);
 
  private:
   bool askToRaise(int waitMs);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -19,7 +20,8 @@ long long WallClockNs() {
 
 class StartupWatcher : public QObject {
  public:
-  StartupWatcher(QWidget* window, QWidget* painted) : QObject(window), window_(window) {
+  StartupWatcher(QWidget* window, QWidget* painted, bool keepRunning)
+      : QObject(window), window_(window), keepRunning_(keepRunning) {
     window->installEventFilter(this);
     painted->installEventFilter(this);
   }
@@ -34,10 +36,10 @@ class StartupWatcher : public QObject {
     } else if (event->type() == QEvent::Paint && watched != window_ && !painted_) {
       painted_ = true;
       // The frame reaches the screen when the paint returns and the backing store is flushed.
-      QTimer::singleShot(0, [] {
+      QTimer::singleShot(0, [keepRunning = keepRunning_] {
         std::printf("startup-painted %lld\n", WallClockNs());
         std::fflush(stdout);
-        std::_Exit(0);
+        if (!keepRunning) std::_Exit(0);
       });
     }
     return false;
@@ -45,6 +47,7 @@ class StartupWatcher : public QObject {
 
  private:
   QWidget* window_;
+  bool keepRunning_;
   bool mapped_ = false;
   bool painted_ = false;
 };
@@ -52,6 +55,7 @@ class StartupWatcher : public QObject {
 }  // namespace
 
 void WatchStartup(QWidget* window, QWidget* paintedWidget) {
-  if (std::getenv("ZIDUZEZOV_STARTUP_PROBE") == nullptr) return;
-  new StartupWatcher(window, paintedWidget);
+  const char* probe = std::getenv("ZIDUZEZOV_STARTUP_PROBE");
+  if (probe == nullptr) return;
+  new StartupWatcher(window, paintedWidget, std::strcmp(probe, "keep-running") == 0);
 }
