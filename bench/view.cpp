@@ -1,7 +1,8 @@
 // The cost of painting the table view fitted to 1920 x 1080 on the offscreen platform (run it
 // again with QT_SCALE_FACTOR=2 for 3840 x 2160 at ratio 2): the first frame of a Sol 1 deal on a
 // view that has drawn no card picture yet, the frame after a resize to a new card size, one drag
-// frame (a 13-card run moved 10 pixels, so only the union of its old and new places is painted)
+// frame (a 13-card run moved 10 pixels, so only the union of its old and new places is painted,
+// with the pile a release would drop it on worked out and marked)
 // and one repaint of the whole table.
 #include <benchmark/benchmark.h>
 
@@ -36,6 +37,10 @@ struct LiftedRunTable {
     for (int i = 0; i < 13; ++i) s.Run.push_back(RunLayer{60 + i, false, 18 * i});
     s.Height = 18 * 12 + kCardHeight;
     m.DragCard = lifted;  // held by the mouse, as in a drag
+    // The held card's pile as a press selects it, so each frame also asks where a release
+    // would drop the run (the mark on that pile).
+    const int count = m.Piles[20].Count;
+    m.Selection = RunSelection{20, count, count, 1};
     view.resize(1920, 1080);
     view.setViewSize(ViewSize::FitToWindow);
     view.show();

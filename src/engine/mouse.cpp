@@ -139,6 +139,16 @@ void CardMouseMove(Model& m, Screen& screen, bool leftHeld, Point pointer, int c
   screen.repaint();
 }
 
+int HeldRunTarget(const Model& m) {
+  const int card = m.DragCard > 0 ? CardIdOf(m.DragCard) : 0;
+  if (card == 0) return 0;
+  return DropTarget(m, DropCandidates(m, m.Sprites[card]));
+}
+
+int HeldRunTargetOn(const Model& m, int pile) {
+  return m.DragCard > 0 && CardIdOf(m.DragCard) != 0 ? DropTarget(m, {pile}) : 0;
+}
+
 void CardMouseUp(Model& m, Screen& screen) {
   if (m.DragCard == 0) {
     m.Sprites[DragSprite].Visible = false;

@@ -15,6 +15,15 @@ void CardMouseDown(Model& m, Screen& screen, int card, bool rightButton, Point i
 void CardMouseMove(Model& m, Screen& screen, bool leftHeld, Point pointer, int clientWidth,
                    int clientHeight);
 
+// The pile a release now would drop the held run on: the first pile, in pile order, among those
+// the run's picture touches that takes it (and the game agrees); 0 when the run would go back or
+// nothing is held. Only asks; a release makes the same choice.
+int HeldRunTarget(const Model& m);
+
+// The same for a run let go over pile `pile` alone (DropOnPile): `pile` when it takes the held
+// run, else 0.
+int HeldRunTargetOn(const Model& m, int pile);
+
 // A release of any button: ends a peek, deals from a pressed stock, or drops the dragged
 // run where it lies (or sends it back).
 void CardMouseUp(Model& m, Screen& screen);

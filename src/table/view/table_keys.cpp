@@ -62,8 +62,7 @@ QRegion TableView::followCursor() {
 void TableView::placeCursor(const TableCursor& to) {
   cursor_ = to;
   cursorGame_ = GameId{m_.GameKind, m_.GameVariant, m_.GameNumber};
-  const QRegion changed = followCursor();
-  if (!changed.isEmpty()) repaint(changed);
+  repaintChanges();  // the outlines, and the drop mark, which follows the cursor
 }
 
 void TableView::keyPressEvent(QKeyEvent* event) {

@@ -9,12 +9,23 @@
 #include "engine/mouse.h"
 #include "engine/stock.h"
 #include "pictures/pictures.h"
+#include "table/view/table_accessible.h"
+#include "table/view/table_announcer.h"
 #include "table/view/table_geometry.h"
+#include "table/view/touch_input.h"
 
 TableView::TableView(Model& m, Pace pace, QWidget* parent)
     : QWidget(parent), m_(m), screen_(*this, pace) {
   setAttribute(Qt::WA_OpaquePaintEvent);  // the felt covers every pixel
   setFocusPolicy(Qt::StrongFocus);        // the keyboard plays on the table
+  new TouchInput(this);
+  InstallTableAccessible();
+  announcer_ = new TableAnnouncer(*this, m_);
+  connect(this, &TableView::tableChanged, announcer_, &TableAnnouncer::tableChanged);
+  connect(this, &TableView::cursorChanged, announcer_, [this] {
+    announcer_->cursorAt(cursor_.Shown ? cursor_.Pile : 0, cursor_.Slot);
+    announcer_->tableChanged();
+  });
 }
 
 TableView::~TableView() = default;
@@ -33,14 +44,22 @@ bool AsDealt(const Model& m) {
 
 }  // namespace
 
+int TableView::heldRunTarget() const {
+  // A run held by the mouse goes where a release over its place would put it; one held by the
+  // keyboard or click to move goes onto the pile the cursor is on, when the cursor shows.
+  if (!runHeld()) return HeldRunTarget(m_);
+  return cursor_.Shown ? HeldRunTargetOn(m_, cursor_.Pile) : 0;
+}
+
 void TableView::repaintChanges() {
   if (fitFreshDeal()) {
     drawn_.takeChanges(m_);
+    highlight_.mark(m_, heldRunTarget());
     followCursor();
     repaint();
     return;
   }
-  const QRegion dirty = drawn_.takeChanges(m_);
+  const QRegion dirty = drawn_.takeChanges(m_) + highlight_.mark(m_, heldRunTarget());
   const QRegion outlines = followCursor();
   if (dirty.isEmpty() && outlines.isEmpty()) return;
   if (transform_.identity()) {
@@ -89,6 +108,7 @@ void TableView::applySize() {
 }
 
 void TableView::tableSettled() {
+  announcer_->tableChanged();  // undo, redo and the menu's commands change the table too
   if (m_.DragCard != 0) return;
   const GameId now{m_.GameKind, m_.GameVariant, m_.GameNumber};
   if (size_ == ViewSize::FitToWindow && !(now == fitted_)) {
@@ -161,7 +181,18 @@ void TableView::paintEvent(QPaintEvent* event) {
   }
   std::sort(order.begin(), order.begin() + n,
             [](const Sprite* a, const Sprite* b) { return a->Stack < b->Stack; });
-  for (int i = 0; i < n; ++i) drawSprite(painter, *order[i]);
+  // The drop mark lies over the table but under the held run.
+  const Sprite* held =
+      m_.DragCard > 0 && m_.DragCard <= kMaxCardId ? &m_.Sprites[m_.DragCard] : nullptr;
+  bool marked = false;
+  for (int i = 0; i < n; ++i) {
+    if (order[i] == held && !marked) {
+      highlight_.paint(painter, transform_);
+      marked = true;
+    }
+    drawSprite(painter, *order[i]);
+  }
+  if (!marked) highlight_.paint(painter, transform_);
   paintOutlines(painter, region);
 }
 

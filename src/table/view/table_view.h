@@ -12,11 +12,13 @@
 #include "engine/table_extent.h"
 #include "model/model.h"
 #include "pictures/pictures.h"
+#include "table/view/drop_highlight.h"
 #include "table/view/table_snapshot.h"
 #include "table/view/view_transform.h"
 #include "table/view/window_screen.h"
 
 class CardPictures;
+class TableAnnouncer;
 class QPainter;
 class QRegion;
 
@@ -35,6 +37,10 @@ class TableView : public QWidget {
  public:
   TableView(Model& m, Pace pace, QWidget* parent = nullptr);
   ~TableView() override;
+
+  const Model& model() const { return m_; }
+  // What a screen reader is told of the table.
+  TableAnnouncer& announcer() const { return *announcer_; }
 
   // The Screen the engine's handlers animate on.
   Screen& screen() { return screen_; }
@@ -65,6 +71,9 @@ class TableView : public QWidget {
   void setClickToMove(bool on);
   bool clickToMove() const { return clickToMove_; }
 
+  // The pile marked as the one that would take the held run now (0: none).
+  int dropHighlight() const { return highlight_.pile(); }
+
  signals:
   // A press or a release was handled: the title, the DEAL item or the switches may have changed.
   void tableChanged();
@@ -89,6 +98,8 @@ class TableView : public QWidget {
   // Fits area_ to the view now (or the 1:1 layout at ActualSize); repaints the whole view when
   // the transform changed.
   void applySize();
+  // The pile that would take the held run if it were let go now (0: none).
+  int heldRunTarget() const;
   // A fresh deal shown at once at its own fit, before its first frame.
   bool fitFreshDeal();
   // The cursor kept on what the table holds now, its outline and the held run's repainted where
@@ -104,6 +115,8 @@ class TableView : public QWidget {
   Model& m_;
   WindowScreen screen_;
   TableSnapshot drawn_;
+  DropHighlight highlight_;
+  TableAnnouncer* announcer_;
   std::unique_ptr<CardPictures> pictures_;
   CardLook look_;
   ViewSize size_ = ViewSize::ActualSize;
