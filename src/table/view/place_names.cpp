@@ -7,38 +7,34 @@
 
 namespace {
 
-QString Tr(const char* text, int n = -1) {
-  return QCoreApplication::translate("PlaceNames", text, nullptr, n);
-}
-
 QString RankName(int rank) {
   switch (rank) {
     case 1:
-      return Tr("Ace");
+      return QCoreApplication::translate("PlaceNames", "Ace");
     case 2:
-      return Tr("Two");
+      return QCoreApplication::translate("PlaceNames", "Two");
     case 3:
-      return Tr("Three");
+      return QCoreApplication::translate("PlaceNames", "Three");
     case 4:
-      return Tr("Four");
+      return QCoreApplication::translate("PlaceNames", "Four");
     case 5:
-      return Tr("Five");
+      return QCoreApplication::translate("PlaceNames", "Five");
     case 6:
-      return Tr("Six");
+      return QCoreApplication::translate("PlaceNames", "Six");
     case 7:
-      return Tr("Seven");
+      return QCoreApplication::translate("PlaceNames", "Seven");
     case 8:
-      return Tr("Eight");
+      return QCoreApplication::translate("PlaceNames", "Eight");
     case 9:
-      return Tr("Nine");
+      return QCoreApplication::translate("PlaceNames", "Nine");
     case 10:
-      return Tr("Ten");
+      return QCoreApplication::translate("PlaceNames", "Ten");
     case 11:
-      return Tr("Jack");
+      return QCoreApplication::translate("PlaceNames", "Jack");
     case 12:
-      return Tr("Queen");
+      return QCoreApplication::translate("PlaceNames", "Queen");
     case 13:
-      return Tr("King");
+      return QCoreApplication::translate("PlaceNames", "King");
     default:
       return {};
   }
@@ -47,13 +43,13 @@ QString RankName(int rank) {
 QString SuitName(int suit) {
   switch (suit) {
     case 1:
-      return Tr("Spades");
+      return QCoreApplication::translate("PlaceNames", "Spades");
     case 2:
-      return Tr("Clubs");
+      return QCoreApplication::translate("PlaceNames", "Clubs");
     case 3:
-      return Tr("Hearts");
+      return QCoreApplication::translate("PlaceNames", "Hearts");
     case 4:
-      return Tr("Diamonds");
+      return QCoreApplication::translate("PlaceNames", "Diamonds");
     default:
       return {};
   }
@@ -64,21 +60,27 @@ QString KindName(const PlaceFact& f) {
   const bool one = f.OfKind <= 1;
   switch (f.Kind) {
     case PlaceKind::Foundation:
-      return one ? Tr("foundation") : Tr("foundation %1").arg(f.Number);
+      return one ? QCoreApplication::translate("PlaceNames", "foundation")
+                 : QCoreApplication::translate("PlaceNames", "foundation %1").arg(f.Number);
     case PlaceKind::Stock:
-      return one ? Tr("stock") : Tr("stock %1").arg(f.Number);
+      return one ? QCoreApplication::translate("PlaceNames", "stock")
+                 : QCoreApplication::translate("PlaceNames", "stock %1").arg(f.Number);
     case PlaceKind::Reserve:
-      return one ? Tr("reserve") : Tr("reserve %1").arg(f.Number);
+      return one ? QCoreApplication::translate("PlaceNames", "reserve")
+                 : QCoreApplication::translate("PlaceNames", "reserve %1").arg(f.Number);
     case PlaceKind::Waste:
-      return one ? Tr("waste") : Tr("waste %1").arg(f.Number);
+      return one ? QCoreApplication::translate("PlaceNames", "waste")
+                 : QCoreApplication::translate("PlaceNames", "waste %1").arg(f.Number);
     case PlaceKind::Cell:
-      return one ? Tr("cell") : Tr("cell %1").arg(f.Number);
+      return one ? QCoreApplication::translate("PlaceNames", "cell")
+                 : QCoreApplication::translate("PlaceNames", "cell %1").arg(f.Number);
     case PlaceKind::Pyramid:
-      return Tr("pyramid card %1").arg(f.Number);
+      return QCoreApplication::translate("PlaceNames", "pyramid card %1").arg(f.Number);
     case PlaceKind::Discard:
-      return Tr("discard pile");
+      return QCoreApplication::translate("PlaceNames", "discard pile");
     case PlaceKind::Column:
-      return one ? Tr("column") : Tr("column %1").arg(f.Number);
+      return one ? QCoreApplication::translate("PlaceNames", "column")
+                 : QCoreApplication::translate("PlaceNames", "column %1").arg(f.Number);
     case PlaceKind::None:
       break;
   }
@@ -90,8 +92,9 @@ QString KindName(const PlaceFact& f) {
 QString CardName(const Model& m, int32_t slotValue) {
   const int card = CardIdOf(slotValue);
   if (card == 0) return {};
-  if (slotValue < 0) return Tr("face-down card");
-  return Tr("%1 of %2").arg(RankName(Rank(m, card)), SuitName(Suit(m, card)));
+  if (slotValue < 0) return QCoreApplication::translate("PlaceNames", "face-down card");
+  return QCoreApplication::translate("PlaceNames", "%1 of %2")
+      .arg(RankName(Rank(m, card)), SuitName(Suit(m, card)));
 }
 
 QString PileName(const Model& m, int pile) { return KindName(PlaceOf(m, pile)); }
@@ -101,12 +104,13 @@ QString PlaceName(const Model& m, int pile, int slot) {
   const QString where = KindName(fact);
   if (where.isEmpty()) return {};
   const int count = CountOf(m, pile);
-  if (count == 0) return Tr("empty %1").arg(where);
+  if (count == 0) return QCoreApplication::translate("PlaceNames", "empty %1").arg(where);
   if (fact.Kind == PlaceKind::Stock || fact.Kind == PlaceKind::Reserve) {
-    return Tr("%1, %n card(s)", count).arg(where);
+    return QCoreApplication::translate("PlaceNames", "%1, %n card(s)", nullptr, count).arg(where);
   }
   if (slot < 1 || slot > count) slot = count;
-  return Tr("%1, %2").arg(CardName(m, SlotOf(m, pile, slot)), where);
+  return QCoreApplication::translate("PlaceNames", "%1, %2")
+      .arg(CardName(m, SlotOf(m, pile, slot)), where);
 }
 
 QString MovesName(const Model& m, const std::vector<CardsArrived>& arrivals) {
@@ -114,12 +118,16 @@ QString MovesName(const Model& m, const std::vector<CardsArrived>& arrivals) {
   for (const CardsArrived& a : arrivals) {
     const QString where = PileName(m, a.Pile);
     if (a.First < 0) {
-      said << Tr("%n card(s) to %1", a.Count).arg(where);
+      said << QCoreApplication::translate("PlaceNames", "%n card(s) to %1", nullptr, a.Count)
+                  .arg(where);
     } else if (a.Count == 1) {
-      said << Tr("%1 to %2").arg(CardName(m, a.First), where);
+      said
+          << QCoreApplication::translate("PlaceNames", "%1 to %2").arg(CardName(m, a.First), where);
     } else {
-      said << Tr("%1 and %n more to %2", a.Count - 1).arg(CardName(m, a.First), where);
+      said << QCoreApplication::translate("PlaceNames", "%1 and %n more to %2", nullptr,
+                                          a.Count - 1)
+                  .arg(CardName(m, a.First), where);
     }
   }
-  return said.join(Tr("; "));
+  return said.join(QCoreApplication::translate("PlaceNames", "; "));
 }

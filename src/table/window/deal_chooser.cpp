@@ -26,7 +26,7 @@ DealChooser::DealChooser(TForm1* window, QMenu* settings, std::optional<std::fil
       verdicts_(new DealVerdicts(vet, this)) {
   if (!settings->isEmpty()) settings->addSeparator();  // apart from the options before
   auto* kinds = new QActionGroup(settings);
-  anyDeal_ = settings->addAction(tr("&Any deal"));
+  anyDeal_ = settings->addAction(tr("A&ny deal"));
   anyDeal_->setObjectName("AnyDeal1");
   winnableOnly_ = settings->addAction(tr("&Winnable deals only"));
   winnableOnly_->setObjectName("WinnableDealsOnly1");
@@ -38,7 +38,7 @@ DealChooser::DealChooser(TForm1* window, QMenu* settings, std::optional<std::fil
   connect(winnableOnly_, &QAction::triggered, this,
           [this] { choose(DealKind::Winnable, difficulty_); });
 
-  QMenu* levels = settings->addMenu(tr("&Difficulty"));
+  QMenu* levels = settings->addMenu(tr("Di&fficulty"));
   levels->setObjectName("Difficulty1");
   auto* levelGroup = new QActionGroup(levels);
   const QString names[] = {tr("&Any"), tr("&Easy"), tr("&Medium"), tr("&Hard")};
