@@ -58,35 +58,35 @@
     <name>DealChooser</name>
     <message>
         <source>&amp;Winnable deals only</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko rozdania do &amp;wygrania</translation>
     </message>
     <message>
         <source>&amp;Any</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dowolny</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Łatwy</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Średni</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trudny</translation>
     </message>
     <message>
         <source>Finding a winnable deal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukanie rozdania do wygrania…</translation>
     </message>
     <message>
         <source>A&amp;ny deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dowolne rozdanie</translation>
     </message>
     <message>
         <source>Di&amp;fficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poziom trudności</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,19 @@
     </message>
     <message>
         <source>winnable</source>
-        <translation type="unfinished"></translation>
+        <translation>do wygrania</translation>
     </message>
     <message>
         <source>cannot be won</source>
-        <translation type="unfinished"></translation>
+        <translation>nie do wygrania</translation>
     </message>
     <message>
         <source>not decided</source>
-        <translation type="unfinished"></translation>
+        <translation>nie rozstrzygnięto</translation>
     </message>
     <message>
         <source>still looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>trwa szukanie…</translation>
     </message>
 </context>
 <context>
@@ -214,183 +214,183 @@
     <name>PlaceNames</name>
     <message numerus="yes">
         <source>%1 and %n more lifted from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Podniesiono: %1 i jeszcze %n karta (skąd: %2)</numerusform>
+            <numerusform>Podniesiono: %1 i jeszcze %n karty (skąd: %2)</numerusform>
+            <numerusform>Podniesiono: %1 i jeszcze %n kart (skąd: %2)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lifted from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Podniesiono: %1 (skąd: %2)</translation>
     </message>
     <message>
         <source>%1 back on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Odłożono z powrotem: %1 (na: %2)</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwójka</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trójka</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Czwórka</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Piątka</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Szóstka</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Siódemka</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Ósemka</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziewiątka</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dziesiątka</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Walet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Król</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pik</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trefl</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>kier</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>karo</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>stos docelowy</translation>
     </message>
     <message>
         <source>foundation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stos docelowy %1</translation>
     </message>
     <message>
         <source>stock</source>
-        <translation type="unfinished"></translation>
+        <translation>talia</translation>
     </message>
     <message>
         <source>stock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>talia %1</translation>
     </message>
     <message>
         <source>reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>rezerwa</translation>
     </message>
     <message>
         <source>reserve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rezerwa %1</translation>
     </message>
     <message>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>stos odrzuconych</translation>
     </message>
     <message>
         <source>waste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stos odrzuconych %1</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>komórka</translation>
     </message>
     <message>
         <source>cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>komórka %1</translation>
     </message>
     <message>
         <source>pyramid card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>karta piramidy %1</translation>
     </message>
     <message>
         <source>discard pile</source>
-        <translation type="unfinished"></translation>
+        <translation>stos usuniętych</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumna</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumna %1</translation>
     </message>
     <message>
         <source>face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>zakryta karta</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>empty %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, bez kart</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n karta</numerusform>
+            <numerusform>%1, %n karty</numerusform>
+            <numerusform>%1, %n kart</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n card(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n karta na: %1</numerusform>
+            <numerusform>%n karty na: %1</numerusform>
+            <numerusform>%n kart na: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na: %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -798,11 +798,11 @@ Zamknij ją albo zakończ, jeśli już nie reaguje, i uruchom grę ponownie.</tr
     </message>
     <message>
         <source>Any deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowolne rozdanie</translation>
     </message>
     <message>
         <source>Winnable deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozdania do wygrania</translation>
     </message>
 </context>
 <context>

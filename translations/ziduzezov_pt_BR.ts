@@ -58,35 +58,35 @@
     <name>DealChooser</name>
     <message>
         <source>&amp;Winnable deals only</source>
-        <translation type="unfinished"></translation>
+        <translation>Somente jogos &amp;vencíveis</translation>
     </message>
     <message>
         <source>&amp;Any</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qualquer</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fácil</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Média</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difícil</translation>
     </message>
     <message>
         <source>Finding a winnable deal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando um jogo vencível…</translation>
     </message>
     <message>
         <source>A&amp;ny deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qualquer jogo</translation>
     </message>
     <message>
         <source>Di&amp;fficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificuldade</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,19 @@
     </message>
     <message>
         <source>winnable</source>
-        <translation type="unfinished"></translation>
+        <translation>dá para ganhar</translation>
     </message>
     <message>
         <source>cannot be won</source>
-        <translation type="unfinished"></translation>
+        <translation>não dá para ganhar</translation>
     </message>
     <message>
         <source>not decided</source>
-        <translation type="unfinished"></translation>
+        <translation>indefinido</translation>
     </message>
     <message>
         <source>still looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda procurando…</translation>
     </message>
 </context>
 <context>
@@ -214,180 +214,180 @@
     <name>PlaceNames</name>
     <message numerus="yes">
         <source>%1 and %n more lifted from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cartas levantadas de %2: %1 e mais %n carta</numerusform>
+            <numerusform>Cartas levantadas de %2: %1 e mais %n cartas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lifted from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta levantada de %2: %1</translation>
     </message>
     <message>
         <source>%1 back on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de volta em %2</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ás</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Três</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinco</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Seis</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sete</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Oito</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Nove</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dez</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Valete</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dama</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Rei</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>espadas</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>paus</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>copas</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>ouros</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>fundação</translation>
     </message>
     <message>
         <source>foundation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fundação %1</translation>
     </message>
     <message>
         <source>stock</source>
-        <translation type="unfinished"></translation>
+        <translation>monte</translation>
     </message>
     <message>
         <source>stock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>monte %1</translation>
     </message>
     <message>
         <source>reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>reserva</translation>
     </message>
     <message>
         <source>reserve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>reserva %1</translation>
     </message>
     <message>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>descarte</translation>
     </message>
     <message>
         <source>waste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>descarte %1</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>célula</translation>
     </message>
     <message>
         <source>cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>célula %1</translation>
     </message>
     <message>
         <source>pyramid card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>carta %1 da pirâmide</translation>
     </message>
     <message>
         <source>discard pile</source>
-        <translation type="unfinished"></translation>
+        <translation>pilha de retiradas</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>coluna %1</translation>
     </message>
     <message>
         <source>face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>carta virada para baixo</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>empty %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, sem cartas</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n carta</numerusform>
+            <numerusform>%1, %n cartas</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n card(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carta para %1</numerusform>
+            <numerusform>%n cartas para %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 para %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -795,11 +795,11 @@ Feche-a, ou encerre-a se ela não responder mais, e comece de novo.</translation
     </message>
     <message>
         <source>Any deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualquer jogo</translation>
     </message>
     <message>
         <source>Winnable deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogos vencíveis</translation>
     </message>
 </context>
 <context>

@@ -58,35 +58,35 @@
     <name>DealChooser</name>
     <message>
         <source>&amp;Winnable deals only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только &amp;выигрышные раздачи</translation>
     </message>
     <message>
         <source>&amp;Any</source>
-        <translation type="unfinished"></translation>
+        <translation>Л&amp;юбая</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Лёгкая</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Средняя</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Трудная</translation>
     </message>
     <message>
         <source>Finding a winnable deal…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск выигрышной раздачи…</translation>
     </message>
     <message>
         <source>A&amp;ny deal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Любая раздача</translation>
     </message>
     <message>
         <source>Di&amp;fficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>Сло&amp;жность</translation>
     </message>
 </context>
 <context>
@@ -128,19 +128,19 @@
     </message>
     <message>
         <source>winnable</source>
-        <translation type="unfinished"></translation>
+        <translation>можно выиграть</translation>
     </message>
     <message>
         <source>cannot be won</source>
-        <translation type="unfinished"></translation>
+        <translation>нельзя выиграть</translation>
     </message>
     <message>
         <source>not decided</source>
-        <translation type="unfinished"></translation>
+        <translation>не определено</translation>
     </message>
     <message>
         <source>still looking…</source>
-        <translation type="unfinished"></translation>
+        <translation>поиск продолжается…</translation>
     </message>
 </context>
 <context>
@@ -214,183 +214,183 @@
     <name>PlaceNames</name>
     <message numerus="yes">
         <source>%1 and %n more lifted from %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Поднято: %1 и ещё %n карта (откуда: %2)</numerusform>
+            <numerusform>Поднято: %1 и ещё %n карты (откуда: %2)</numerusform>
+            <numerusform>Поднято: %1 и ещё %n карт (откуда: %2)</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lifted from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Поднято: %1 (откуда: %2)</translation>
     </message>
     <message>
         <source>%1 back on %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Возвращено: %1 (куда: %2)</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Туз</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойка</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Тройка</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Четвёрка</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Пятёрка</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестёрка</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Семёрка</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Восьмёрка</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Девятка</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятка</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Валет</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Дама</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Король</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>пик</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>треф</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>червей</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>бубен</translation>
     </message>
     <message>
         <source>foundation</source>
-        <translation type="unfinished"></translation>
+        <translation>база</translation>
     </message>
     <message>
         <source>foundation %1</source>
-        <translation type="unfinished"></translation>
+        <translation>база %1</translation>
     </message>
     <message>
         <source>stock</source>
-        <translation type="unfinished"></translation>
+        <translation>колода</translation>
     </message>
     <message>
         <source>stock %1</source>
-        <translation type="unfinished"></translation>
+        <translation>колода %1</translation>
     </message>
     <message>
         <source>reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>резерв</translation>
     </message>
     <message>
         <source>reserve %1</source>
-        <translation type="unfinished"></translation>
+        <translation>резерв %1</translation>
     </message>
     <message>
         <source>waste</source>
-        <translation type="unfinished"></translation>
+        <translation>сброс</translation>
     </message>
     <message>
         <source>waste %1</source>
-        <translation type="unfinished"></translation>
+        <translation>сброс %1</translation>
     </message>
     <message>
         <source>cell</source>
-        <translation type="unfinished"></translation>
+        <translation>ячейка</translation>
     </message>
     <message>
         <source>cell %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ячейка %1</translation>
     </message>
     <message>
         <source>pyramid card %1</source>
-        <translation type="unfinished"></translation>
+        <translation>карта пирамиды %1</translation>
     </message>
     <message>
         <source>discard pile</source>
-        <translation type="unfinished"></translation>
+        <translation>отбой</translation>
     </message>
     <message>
         <source>column</source>
-        <translation type="unfinished"></translation>
+        <translation>столбец</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>столбец %1</translation>
     </message>
     <message>
         <source>face-down card</source>
-        <translation type="unfinished"></translation>
+        <translation>закрытая карта</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>empty %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, пусто</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %n карта</numerusform>
+            <numerusform>%1, %n карты</numerusform>
+            <numerusform>%1, %n карт</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message numerus="yes">
         <source>%n card(s) to %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n карта, куда: %1</numerusform>
+            <numerusform>%n карты, куда: %1</numerusform>
+            <numerusform>%n карт, куда: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, куда: %2</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -798,11 +798,11 @@ Close it, or end it if it no longer responds, and start again.</source>
     </message>
     <message>
         <source>Any deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Любая раздача</translation>
     </message>
     <message>
         <source>Winnable deals</source>
-        <translation type="unfinished"></translation>
+        <translation>Выигрышные раздачи</translation>
     </message>
 </context>
 <context>
