@@ -40,7 +40,7 @@ bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench_*; do \
-	  if [ "$$b" != build-bench/bench_solver ] && [ -f "$$b" ] && [ -x "$$b" ]; then \
+	  if [ "$$b" != build-bench/bench_solve_deals ] && [ -f "$$b" ] && [ -x "$$b" ]; then \
 	    QT_QPA_PLATFORM=offscreen "$$b" || exit 1; fi; done
 	@bash bench/solver.sh build-bench --deals 20 --freecell-deals 100
 	@if [ -x build-bench/bench_view ]; then echo "Table view at device pixel ratio 2:"; \
@@ -48,10 +48,10 @@ bench: deps
 	@bash bench/startup.sh build-bench
 
 # The solver on the full default deal counts (1000 FreeCell, 200 of every other entry) against
-# fc-solve: an hour or more. SOLVER_BENCH_ARGS adds options (see bench/solver.cpp).
+# fc-solve: an hour or more. SOLVER_BENCH_ARGS adds options (see bench/solve_deals.cpp).
 bench-solver: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build-bench -j $(JOBS) --target bench_solver
+	@cmake --build build-bench -j $(JOBS) --target bench_solve_deals
 	@bash bench/solver.sh build-bench $(SOLVER_BENCH_ARGS)
 
 # A long random-play soak: SOAK_SCALE times the games the test suite plays, every entry.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The solver benchmark: installs fc-solve (Debian package freecell-solver-bin) when missing, as
-# the yardstick for FreeCell, then runs bench_solver from the given build directory with the
-# remaining arguments (see bench/solver.cpp).
+# the yardstick for FreeCell, then runs bench_solve_deals from the given build directory with the
+# remaining arguments (see bench/solve_deals.cpp).
 #
-#   bash bench/solver.sh BUILD_DIR [bench_solver options]
+#   bash bench/solver.sh BUILD_DIR [bench_solve_deals options]
 set -euo pipefail
 
 build=${1:?usage: bench/solver.sh BUILD_DIR [options]}
@@ -18,4 +18,4 @@ if ! command -v fc-solve >/dev/null 2>&1; then
     freecell-solver-bin
 fi
 
-exec "$build/bench_solver" "$@"
+exec "$build/bench_solve_deals" "$@"

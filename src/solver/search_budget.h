@@ -1,6 +1,8 @@
 // The caller's limits over a whole search, checked by each of its parts as it goes.
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,6 +17,7 @@
 // joins.
 struct SearchesBeside {
   std::atomic<int64_t> nodes{0};
+  std::atomic<int64_t> cpuNs{0};
   std::atomic<bool> decided{false};
   const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
@@ -42,9 +45,14 @@ class Budget {
     }
     if (bytes > limits_.maxMemoryBytes) return SolverVerdict::GaveUp;
     if (limits_.maxNodes > 0 && together >= limits_.maxNodes) return SolverVerdict::GaveUp;
-    if (limits_.timeLimitMs > 0 && ++checks_ % 4 == 0) {
+    if ((limits_.timeLimitMs > 0 || limits_.cpuTimeLimitMs > 0) && ++checks_ % 4 == 0) {
       const auto spent = std::chrono::steady_clock::now() - started_;
-      if (spent >= std::chrono::milliseconds(limits_.timeLimitMs)) return SolverVerdict::GaveUp;
+      if (limits_.timeLimitMs > 0 && spent >= std::chrono::milliseconds(limits_.timeLimitMs)) {
+        return SolverVerdict::GaveUp;
+      }
+      if (limits_.cpuTimeLimitMs > 0 && CpuNs() >= limits_.cpuTimeLimitMs * 1'000'000) {
+        return SolverVerdict::GaveUp;
+      }
     }
     return SolverVerdict::Winnable;
   }
@@ -52,10 +60,31 @@ class Budget {
   std::size_t PeakBytes() const { return peakBytes_; }
 
  private:
+  static int64_t ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+  }
+
+  // The processor time of the searches together: each adds what its own thread spent since it
+  // last looked (from its first look: a thread may have worked before it joined).
+  int64_t CpuNs() {
+    const int64_t now = ThreadCpuNs();
+    const int64_t spent = lastCpuNs_ < 0 ? 0 : now - lastCpuNs_;
+    lastCpuNs_ = now;
+    if (beside_ != nullptr) {
+      return beside_->cpuNs.fetch_add(spent, std::memory_order_relaxed) + spent;
+    }
+    ownCpuNs_ += spent;
+    return ownCpuNs_;
+  }
+
   const SolverLimits& limits_;
   SearchesBeside* beside_;
   std::chrono::steady_clock::time_point started_;
   std::size_t peakBytes_ = 0;
   int64_t counted_ = 0;  // of this search's tables, what the searches beside have been told
   int64_t checks_ = 0;
+  int64_t lastCpuNs_ = -1;
+  int64_t ownCpuNs_ = 0;
 };

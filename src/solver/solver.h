@@ -38,7 +38,10 @@ enum class SolverVerdict {
 struct SolverLimits {
   int64_t maxNodes = 20'000'000;
   std::size_t maxMemoryBytes = std::size_t{512} << 20;
-  int64_t timeLimitMs = 10'000;               // 0: no limit
+  int64_t timeLimitMs = 10'000;  // 0: no limit
+  // The processor time the search's threads may spend together; 0: no limit. A search that
+  // waits for a core (a background one, say) keeps its time.
+  int64_t cpuTimeLimitMs = 0;
   const std::atomic<bool>* cancel = nullptr;  // set to true to stop the search
   // 2: in games where it helps, and on a machine with more than one core, the search that decides
   // runs on a thread of its own beside the one that looks for wins, and is joined there by a

@@ -133,6 +133,24 @@ TEST(SolverLimits, ANodeLimitEndsTheSearchWithoutAVerdict) {
   }
 }
 
+// The window's limit: processor time, whatever the wall clock says. One search alone, and the
+// two beside each other, which count their time together.
+TEST(SolverLimits, AProcessorTimeLimitEndsTheSearchWithoutAVerdict) {
+  const Model table = FreshDeal(kSpider, 4, 1);
+  for (int threads : {1, 2}) {
+    SCOPED_TRACE(threads);
+    SolverLimits limits;
+    limits.maxNodes = 0;
+    limits.timeLimitMs = 0;
+    limits.cpuTimeLimitMs = 200;
+    limits.threads = threads;
+    const SolverResult result = Solve(table, limits);
+    EXPECT_EQ(result.verdict, SolverVerdict::GaveUp);
+    EXPECT_TRUE(result.line.empty());
+    EXPECT_LT(result.seconds, 5.0);
+  }
+}
+
 TEST(SolverLimits, ASearchStopsSoonAfterItIsCancelled) {
   for (const LongSearch& deal : kLongSearches) {
     SCOPED_TRACE(deal.name);

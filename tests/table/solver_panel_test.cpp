@@ -32,21 +32,32 @@ std::vector<std::vector<int32_t>> Cards(const Model& m) {
   return piles;
 }
 
-TEST_F(SolverWindow, TheVerdictFollowsEveryMove) {
+TEST_F(SolverWindow, TheVerdictFollowsEveryMoveAndAKnownTableIsNotSearchedAgain) {
   deal("Freecell1", 2);
   QTRY_COMPARE_WITH_TIMEOUT(verdict()->text(), QString("Winnable"), kVerdictWaitMs);
   const std::vector<SolverMove> line = panel()->line();
-  ASSERT_FALSE(line.empty());
+  ASSERT_GE(line.size(), 2u);
+  const int searches = panel()->searchesStarted();
 
-  // The line's first move, made as a command: the search starts again on the new table.
+  // The line's first move, made as a command: the rest of the line at once, no search.
   bool played = false;
   form_.play([&](Model& m, Screen& s) { played = PlaySolverMove(m, s, line.front()); });
   ASSERT_TRUE(played);
-  EXPECT_EQ(verdict()->text(), QString("Solving…"));
-  QTRY_COMPARE_WITH_TIMEOUT(verdict()->text(), QString("Winnable"), kVerdictWaitMs);
+  EXPECT_EQ(verdict()->text(), QString("Winnable"));
+  EXPECT_EQ(panel()->line(), std::vector<SolverMove>(line.begin() + 1, line.end()));
+
+  // Back and forth: the tables met before.
+  action("UndoBackspace1")->trigger();
+  EXPECT_EQ(verdict()->text(), QString("Winnable"));
+  EXPECT_EQ(panel()->line(), line);
+  action("Redo1")->trigger();
+  EXPECT_EQ(panel()->line(), std::vector<SolverMove>(line.begin() + 1, line.end()));
+  EXPECT_EQ(panel()->searchesStarted(), searches);
 
   deal("Pyramid111", 1);  // lost from the deal
+  EXPECT_EQ(verdict()->text(), QString("Solving…"));
   QTRY_COMPARE_WITH_TIMEOUT(verdict()->text(), QString("Cannot be won from here"), kVerdictWaitMs);
+  EXPECT_EQ(panel()->searchesStarted(), searches + 1);
 }
 
 TEST_F(SolverWindow, WinningMoveShowsTheMoveAndLeavesTheTable) {

@@ -1,5 +1,10 @@
 #include "table/window/solver_panel.h"
 
+#include <malloc.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -10,14 +15,21 @@
 #include "engine/hint.h"
 #include "engine/piles.h"
 #include "solver/replay.h"
+#include "table/view/table_view.h"
 #include "table/window/main_window.h"
 
 namespace {
 
-constexpr int kWindowTimeLimitMs = 10'000;
-// Half the solver's own ceiling: a game thinking in the background stays a light program.
-constexpr std::size_t kWindowMemoryBytes = std::size_t{256} << 20;
 constexpr int kDemoStepMs = 300;
+
+// The search yields to everything else on the machine: the idle class where the system allows
+// it, else the lowest priority a thread can take.
+void RunInBackground() {
+  sched_param param{};
+  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) != 0) {
+    setpriority(PRIO_PROCESS, 0, 19);
+  }
+}
 
 }  // namespace
 
@@ -43,68 +55,95 @@ SolverPanel::SolverPanel(TForm1* window) : QObject(window), window_(window) {
   }
   demoTimer_.setInterval(kDemoStepMs);
   connect(&demoTimer_, &QTimer::timeout, this, &SolverPanel::demoStep);
-  connect(window, &TForm1::tableSettled, this, &SolverPanel::start);
+  settle_.setSingleShot(true);
+  settle_.setInterval(kSettleMs);
+  connect(&settle_, &QTimer::timeout, this, &SolverPanel::launch);
+  window->view().installEventFilter(this);  // until its first frame
+  connect(window, &TForm1::tableSettled, this, &SolverPanel::settled);
 }
 
 SolverPanel::~SolverPanel() {
-  for (auto& s : searches_) s->cancel = true;
-  for (auto& s : searches_) {
-    if (s->thread.joinable()) s->thread.join();
+  if (search_) {
+    search_->cancel = true;
+    search_->thread.join();
   }
 }
 
-void SolverPanel::start() {
+void SolverPanel::settled() {
   if (playingDemo_) return;
   stopDemo();
-  ++generation_;
+  // A press that changed nothing: the search goes on.
+  if (search_ && !search_->cancel && VerdictKey(window_->model()) == searching_) return;
+  settle_.stop();
+  searchWanted_ = false;
+  if (search_) search_->cancel = true;
+  if (const auto known = known_.Find(window_->model())) {
+    show(*known);
+    return;
+  }
   line_.clear();
+  unknown_ = true;
   verdict_->setText(tr("Solving…"));
-  for (auto& s : searches_) s->cancel = true;
-  joinEnded();
-  auto search = std::make_unique<Search>();
-  Search* own = search.get();
-  const uint64_t generation = generation_;
+  if (framed_) settle_.start();
+}
+
+void SolverPanel::launch() {
+  if (search_) {
+    searchWanted_ = true;  // the running one was cancelled and is ending
+    return;
+  }
+  ++searchesStarted_;
+  searching_ = VerdictKey(window_->model());
+  search_ = std::make_unique<Search>();
+  Search* own = search_.get();
   // The only work on the window's thread: the copy of the table.
   auto table = std::make_shared<const Model>(window_->model());
-  own->thread = std::thread([this, own, table, generation] {
+  own->thread = std::thread([this, own, table] {
+    RunInBackground();
     SolverLimits limits;
-    limits.timeLimitMs = kWindowTimeLimitMs;
-    limits.maxMemoryBytes = kWindowMemoryBytes;
-    // The search that decides gets a thread of its own only where a core stays free for the
-    // window's: a drag or a slide never waits for the solver.
-    limits.threads = std::thread::hardware_concurrency() > 2 ? 2 : 1;
+    limits.timeLimitMs = 0;  // a search kept waiting by a busy machine costs nothing
+    limits.cpuTimeLimitMs = kCpuTimeLimitMs;
+    limits.maxMemoryBytes = kMemoryBytes;
+    limits.threads = 1;
     limits.cancel = &own->cancel;
-    SolverResult result = Solve(*table, limits);
-    own->done = true;
+    SolverLesson lesson = StudyResult(*table, Solve(*table, limits));
+    // The search's tables go back to the system, not only to the allocator.
+    malloc_trim(0);
     QMetaObject::invokeMethod(
-        this, [this, generation, result] { finished(generation, result); }, Qt::QueuedConnection);
-  });
-  searches_.push_back(std::move(search));
-}
-
-void SolverPanel::joinEnded() {
-  std::erase_if(searches_, [](const std::unique_ptr<Search>& s) {
-    if (!s->done) return false;
-    s->thread.join();
-    return true;
+        this, [this, lesson = std::move(lesson)] { finished(lesson); }, Qt::QueuedConnection);
   });
 }
 
-void SolverPanel::finished(uint64_t generation, SolverResult result) {
-  joinEnded();
-  if (generation != generation_) return;
-  switch (result.verdict) {
+void SolverPanel::finished(const SolverLesson& lesson) {
+  search_->thread.join();  // its last act was to post this
+  search_.reset();
+  // Whatever table it searched, what it found stays true.
+  known_.Learn(lesson);
+  if (playingDemo_ || !demo_.empty()) return;
+  if (const auto known = known_.Find(window_->model())) {
+    settle_.stop();
+    searchWanted_ = false;
+    show(*known);
+  } else if (searchWanted_) {
+    searchWanted_ = false;
+    launch();
+  }
+}
+
+void SolverPanel::show(const KnownVerdict& known) {
+  unknown_ = false;
+  line_.clear();
+  switch (known.verdict) {
     case SolverVerdict::Winnable:
       verdict_->setText(tr("Winnable"));
-      line_ = std::move(result.line);
+      line_ = known.line;
       break;
     case SolverVerdict::CannotBeWon:
       verdict_->setText(tr("Cannot be won from here"));
       break;
     case SolverVerdict::GaveUp:
-      verdict_->setText(tr("Solver gave up"));
-      break;
     case SolverVerdict::Cancelled:
+      verdict_->setText(tr("Solver gave up"));
       break;
   }
 }
@@ -138,7 +177,7 @@ void SolverPanel::stopDemo() {
 void SolverPanel::demoStep() {
   if (demoNext_ >= demo_.size()) {
     stopDemo();
-    start();
+    settled();
     return;
   }
   const SolverMove move = demo_[demoNext_++];
@@ -148,15 +187,21 @@ void SolverPanel::demoStep() {
   playingDemo_ = false;
   if (!played) {
     stopDemo();
-    start();
+    settled();
   }
 }
 
 bool SolverPanel::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (!framed_ && type == QEvent::Paint && watched == &window_->view()) {
+    framed_ = true;
+    window_->view().removeEventFilter(this);
+    if (unknown_) settle_.start();
+    return false;
+  }
   if (!demo_.empty() && (type == QEvent::MouseButtonPress || type == QEvent::KeyPress)) {
     stopDemo();
-    start();
+    settled();
     return true;  // the click or key only stops the demo
   }
   return QObject::eventFilter(watched, event);

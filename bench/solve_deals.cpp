@@ -2,12 +2,10 @@
 // time limit, median and 95th-percentile time, nodes per second and peak memory. FreeCell 4 and
 // 3 also run fc-solve, as a yardstick, on the same deals written in its board format.
 //
-//   bench_solver [--deals N] [--freecell-deals N] [--entry KIND VARIANT] [--no-fc-solve]
-//                [--time-limit MS] [--spider-time-limit MS]
+//   bench_solve_deals [--deals N] [--freecell-deals N] [--entry KIND VARIANT] [--no-fc-solve]
+//                      [--time-limit MS] [--spider-time-limit MS]
 //
 // Time limits: 2 s a deal, 10 s for Spider and for FreeCell (as fc-solve gets).
-#include "solver/solver.h"
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 
 #include "games/menu.h"
 #include "games/new_game.h"
+#include "solver/solver.h"
 
 namespace {
 
@@ -154,8 +153,8 @@ int main(int argc, char** argv) {
   Options o;
   if (!ReadOptions(argc, argv, o)) {
     std::fputs(
-        "usage: bench_solver [--deals N] [--freecell-deals N] [--entry KIND VARIANT]\n"
-        "                    [--no-fc-solve] [--time-limit MS] [--spider-time-limit MS]\n",
+        "usage: bench_solve_deals [--deals N] [--freecell-deals N] [--entry KIND VARIANT]\n"
+        "                         [--no-fc-solve] [--time-limit MS] [--spider-time-limit MS]\n",
         stderr);
     return 2;
   }
