@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # What the window's solver costs the player: the game restored on a saved Sol 1, FreeCell 4 and
 # Spider 4 table, and the minimal Qt window beside it, each under Xvfb 1920x1080 on one core:
-# CPU time in the first 10 s, CPU time from 10 s to 15 s (the verdict is shown by then: idle),
-# memory resident at 15 s and at its peak. The game's memory before its search is its peak at the
-# first frame (the start-up probe ends it there).
+# CPU time in the first 10 s and in the first 30 s (the search gives up after 3 s of processor
+# time, however long a busy machine keeps it waiting), CPU time from 30 s to 35 s (the verdict
+# is shown by then: idle), memory resident at 35 s and at its peak. The game's memory before its
+# search is its peak at the first frame (the start-up probe ends it there).
 # Usage: bench/solver_window.sh [build-dir]
 set -euo pipefail
 BUILD=${1:-build-bench}
@@ -35,12 +36,14 @@ measure() {
   XDG_STATE_HOME=$home XDG_CONFIG_HOME=$scratch/config taskset -c 0 "$@" >/dev/null 2>&1 &
   local pid=$!
   sleep 10
-  local first held
+  local first total held
   first=$(cpu_ms "$pid")
+  sleep 20
+  total=$(cpu_ms "$pid")
   sleep 5
   held=$(kib "$pid" VmRSS)
-  printf '  %-22s CPU 0-10 s %6.0f ms  10-15 s %4.0f ms  held %6.1f MiB  peak %6.1f MiB\n' \
-    "$label" "$first" "$(awk -v a="$(cpu_ms "$pid")" -v b="$first" 'BEGIN {print a - b}')" \
+  printf '  %-18s CPU 0-10 s %5.0f ms, 0-30 s %5.0f ms, 30-35 s %3.0f ms; held %5.1f MiB, peak %5.1f MiB\n' \
+    "$label" "$first" "$total" "$(awk -v a="$(cpu_ms "$pid")" -v b="$total" 'BEGIN {print a - b}')" \
     "$(awk -v k="$held" 'BEGIN {print k / 1024}')" \
     "$(awk -v k="$(kib "$pid" VmHWM)" 'BEGIN {print k / 1024}')"
   kill "$pid"
