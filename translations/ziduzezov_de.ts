@@ -389,6 +389,13 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more to %2</source>
+        <translation>
+            <numerusform>%1 und %n weitere Karte auf %2</numerusform>
+            <numerusform>%1 und %n weitere Karten auf %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlainNames</name>

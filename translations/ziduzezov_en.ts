@@ -24,6 +24,13 @@
             <numerusform>%n cards to %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more to %2</source>
+        <translation>
+            <numerusform>%1 and %n more to %2</numerusform>
+            <numerusform>%1 and %n more to %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>

@@ -392,6 +392,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more to %2</source>
+        <translation>
+            <numerusform>%1 i jeszcze %n karta na: %2</numerusform>
+            <numerusform>%1 i jeszcze %n karty na: %2</numerusform>
+            <numerusform>%1 i jeszcze %n kart na: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlainNames</name>

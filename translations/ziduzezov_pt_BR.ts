@@ -389,6 +389,13 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more to %2</source>
+        <translation>
+            <numerusform>%1 e mais %n carta para %2</numerusform>
+            <numerusform>%1 e mais %n cartas para %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlainNames</name>

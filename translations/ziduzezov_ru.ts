@@ -392,6 +392,14 @@
         <source>; </source>
         <translation>; </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more to %2</source>
+        <translation>
+            <numerusform>%1 и ещё %n карта, куда: %2</numerusform>
+            <numerusform>%1 и ещё %n карты, куда: %2</numerusform>
+            <numerusform>%1 и ещё %n карт, куда: %2</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PlainNames</name>

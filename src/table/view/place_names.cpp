@@ -124,8 +124,8 @@ QString MovesName(const Model& m, const std::vector<CardsArrived>& arrivals) {
       said
           << QCoreApplication::translate("PlaceNames", "%1 to %2").arg(CardName(m, a.First), where);
     } else {
-      said << QCoreApplication::translate("PlaceNames", "%1 and %n more to %2", nullptr,
-                                          a.Count - 1)
+      const int more = a.Count - 1;
+      said << QCoreApplication::translate("PlaceNames", "%1 and %n more to %2", nullptr, more)
                   .arg(CardName(m, a.First), where);
     }
   }
