@@ -45,7 +45,13 @@ TEST_F(StoredOptions, OnlyKnownWordsCount) {
       {"[Animations]\nSpeed=@Variant(\\0\\0\\0\\x7f)\n", "classic", false},
       {QByteArray("\x89PNG\r\n\x1a\n\0\xff garbage", 19), "classic", false},
   };
+  int n = 0;
   for (const Case& c : cases) {
+    // A directory of its own for each case: Qt keeps a file's settings cached within a process
+    // and may not see a rewrite within the same second.
+    const QString config = home_.path() + "/case" + QString::number(n++);
+    ASSERT_TRUE(QDir().mkpath(config + "/ziduzezov"));
+    qputenv("XDG_CONFIG_HOME", config.toUtf8());
     writeFile(c.file);
     EXPECT_EQ(ReadChoice("Animations/Speed", speeds, "classic"), c.speed) << c.file.constData();
     EXPECT_EQ(ReadFlag("Cards/FourColours", false), c.flag) << c.file.constData();
