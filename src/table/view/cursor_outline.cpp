@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/model.h"
+#include "table/view/device_frame.h"
 #include "table/view/view_transform.h"
 
 namespace {
@@ -27,16 +28,6 @@ Ring RingOf(const ViewTransform& t, const TableBox& box) {
       t.deviceRect(QRect(box.Left, box.Top - kToolBarHeight, box.Width, box.Height));
   ring.outer = drawn.adjusted(-grow, -grow, grow, grow);
   return ring;
-}
-
-void FillFrame(QPainter& painter, const QRect& r, int line, const QColor& colour, qreal dpr) {
-  auto fill = [&](int x, int y, int w, int h) {
-    painter.fillRect(QRectF(x / dpr, y / dpr, w / dpr, h / dpr), colour);
-  };
-  fill(r.x(), r.y(), r.width(), line);
-  fill(r.x(), r.y() + r.height() - line, r.width(), line);
-  fill(r.x(), r.y() + line, line, r.height() - 2 * line);
-  fill(r.x() + r.width() - line, r.y() + line, line, r.height() - 2 * line);
 }
 
 }  // namespace
@@ -66,9 +57,9 @@ void PaintOutline(QPainter& painter, const ViewTransform& t, const TableBox& box
   const qreal dpr = t.devicePixelRatio();
   const QColor dark(20, 20, 20);
   const QColor light = kind == OutlineKind::Cursor ? QColor(255, 196, 0) : QColor(80, 200, 255);
-  FillFrame(painter, ring.outer, ring.dark, dark, dpr);
+  FrameDeviceRect(painter, ring.outer, ring.dark, dark, dpr);
   const QRect middle = ring.outer.adjusted(ring.dark, ring.dark, -ring.dark, -ring.dark);
-  FillFrame(painter, middle, ring.light, light, dpr);
+  FrameDeviceRect(painter, middle, ring.light, light, dpr);
   const QRect inner = middle.adjusted(ring.light, ring.light, -ring.light, -ring.light);
-  FillFrame(painter, inner, ring.dark, dark, dpr);
+  FrameDeviceRect(painter, inner, ring.dark, dark, dpr);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/piles.h"
+#include "table/view/device_frame.h"
 #include "table/view/view_transform.h"
 
 namespace {
@@ -42,12 +43,5 @@ void DropHighlight::paint(QPainter& painter, const ViewTransform& t) const {
   const qreal dpr = t.devicePixelRatio();
   const QRect d = t.deviceRect(rect_);
   const int line = std::max(2, t.deviceLength(kFrameWidth));
-  const QColor colour = DropMarkColour();
-  auto fill = [&](int x, int y, int w, int h) {
-    painter.fillRect(QRectF(x / dpr, y / dpr, w / dpr, h / dpr), colour);
-  };
-  fill(d.x(), d.y(), d.width(), line);
-  fill(d.x(), d.y() + d.height() - line, d.width(), line);
-  fill(d.x(), d.y() + line, line, d.height() - 2 * line);
-  fill(d.x() + d.width() - line, d.y() + line, line, d.height() - 2 * line);
+  FrameDeviceRect(painter, d, line, DropMarkColour(), dpr);
 }

@@ -9,6 +9,7 @@
 #include "engine/mouse.h"
 #include "engine/stock.h"
 #include "pictures/pictures.h"
+#include "table/view/device_frame.h"
 #include "table/view/table_accessible.h"
 #include "table/view/table_announcer.h"
 #include "table/view/table_geometry.h"
@@ -195,21 +196,6 @@ void TableView::paintEvent(QPaintEvent* event) {
   if (!marked) highlight_.paint(painter, transform_);
   paintOutlines(painter, region);
 }
-
-namespace {
-
-// A frame `line` device pixels thick just inside a device rectangle.
-void FrameDeviceRect(QPainter& painter, const QRect& r, int line, const QColor& colour, qreal dpr) {
-  auto fill = [&](int x, int y, int w, int h) {
-    painter.fillRect(QRectF(x / dpr, y / dpr, w / dpr, h / dpr), colour);
-  };
-  fill(r.x(), r.y(), r.width(), line);
-  fill(r.x(), r.y() + r.height() - line, r.width(), line);
-  fill(r.x(), r.y() + line, line, r.height() - 2 * line);
-  fill(r.x() + r.width() - line, r.y() + line, line, r.height() - 2 * line);
-}
-
-}  // namespace
 
 // Drawn on the device grid: the panel, its border and its picture keep whole device pixels at any
 // scale, one pixel wide at the game's own size.
